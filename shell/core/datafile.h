@@ -1,0 +1,39 @@
+// Data files of the calculation forms: one value per line, CRLF, single-byte
+// (Latin-1) text, no header, in a fixed order per form.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+class Form;
+
+// Writes the lines through a temporary file that replaces the target only
+// when complete, so a failed save never destroys the file that was there.
+bool writeDataLines(const std::string& path, const std::vector<std::string>& lines);
+
+// Reads exactly `count` lines (CRLF or LF; missing lines are empty, lines
+// past `count` are not read). nullopt when the file cannot be opened.
+std::optional<std::vector<std::string>> readDataLines(const std::string& path, size_t count);
+
+// The line order of one form's file.
+struct DataFileLayout {
+    std::string ext;                    // "s04"
+    std::vector<std::string> fields;    // the form's own controls; "Name.checked" stores an option as True/False
+    bool projectLines = false;          // the seven project details lines follow
+    std::vector<std::string> trailing;  // further fields after the project lines
+};
+
+std::vector<std::string> dataLines(Form& form, const DataFileLayout& layout);
+void applyDataLines(Form& form, const DataFileLayout& layout, const std::vector<std::string>& lines);
+size_t lineCount(const DataFileLayout& layout);
+
+// File > Save and File > Open of a form: the dialog, then the file. A
+// cancelled dialog changes nothing; a file that cannot be written or opened
+// is reported by a message naming it, and nothing changes.
+void saveDataFile(Form& form, const DataFileLayout& layout);
+void openDataFile(Form& form, const DataFileLayout& layout);
+
+}  // namespace shell
