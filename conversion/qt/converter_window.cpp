@@ -72,9 +72,14 @@ void ConverterWindow::build()
             w = b;
             break;
         }
-        case ControlKind::Frame:
-            w = new QGroupBox(qs(d.caption), parent);
+        case ControlKind::Frame: {
+            // Caption on the frame line, children placed from the frame's top left.
+            auto* g = new QGroupBox(qs(d.caption), parent);
+            g->setStyleSheet("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+                             "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
+            w = g;
             break;
+        }
         case ControlKind::Option: {
             auto* o = new QRadioButton(qs(d.caption), parent);
             const std::string name = d.name;
@@ -123,7 +128,14 @@ void ConverterWindow::build()
         }
         }
         w->setObjectName(qs(d.name));
-        w->setGeometry(px(d.left), px(d.top), px(d.width), px(d.height));
+        w->setFont(formFont());  // explicitly: the frames' style sheet stops inheritance
+        int width = px(d.width);
+        if (d.kind == ControlKind::Label) {
+            // The fonts at hand run wider than the original one: let a label
+            // grow to its text, within the window, rather than cut it off.
+            width = std::max(width, std::min(w->sizeHint().width(), px(kFormWidth) - px(d.left)));
+        }
+        w->setGeometry(px(d.left), px(d.top), width, px(d.height));
         widgets_[d.name] = w;
     }
 

@@ -39,8 +39,9 @@ TEST(ConverterStart, OpensEmptyWithNoCategory)
 {
     ConverterForm f;
     for (const auto& c : f.controls()) {
-        if (c.def->kind == conversion::ControlKind::Option)
+        if (c.def->kind == conversion::ControlKind::Option) {
             EXPECT_FALSE(c.checked) << c.def->name;
+        }
     }
     EXPECT_TRUE(f.control("List1")->items.empty());
     EXPECT_TRUE(f.control("List2")->items.empty());
@@ -90,9 +91,11 @@ TEST(CategoryClick, FillsBothListsAndShowsItsBox)
         for (const char* box : conversion::kInputBoxes)
             EXPECT_EQ(f.control(box)->visible, cat.box == box) << cat.caption << ' ' << box;
         EXPECT_TRUE(f.control("Text2")->visible);
-        for (const auto& c : f.controls())
-            if (c.def->kind == conversion::ControlKind::Option)
+        for (const auto& c : f.controls()) {
+            if (c.def->kind == conversion::ControlKind::Option) {
                 EXPECT_EQ(c.checked, c.def->name == cat.option) << c.def->name;
+            }
+        }
     }
 }
 

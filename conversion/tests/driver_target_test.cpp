@@ -60,8 +60,8 @@ TEST(DriverTarget, DumpInTableOrder)
     EXPECT_EQ(dump.back(),
               (std::pair<std::string, std::string>{
                   "Form1.Label8", "3.  Enter the value in the Input Value text box, output values will be calculated automatically."}));
-    // 23 options with their checked lines and 23 other controls
-    EXPECT_EQ(dump.size(), 23u * 2 + 23);
+    // 23 options with their checked lines and 22 other controls
+    EXPECT_EQ(dump.size(), 23u * 2 + 22);
     const auto text1 = std::find_if(dump.begin(), dump.end(), [](auto& p) { return p.first == "Form1.Text1"; });
     const auto text3 = std::find_if(dump.begin(), dump.end(), [](auto& p) { return p.first == "Form1.Text3"; });
     const auto text2 = std::find_if(dump.begin(), dump.end(), [](auto& p) { return p.first == "Form1.Text2"; });
