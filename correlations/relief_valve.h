@@ -29,8 +29,8 @@ std::string ruptureDiskFactorText(std::string_view answer);
 Num backPressurePercent(Num backPressure, Num setPressure);
 
 // A conventional valve tolerates a back pressure of 10 % of set at most.
-// True when the valve is "Conventional" and pct > 10 (a failed pct counts as
-// exceeding, as a failed condition takes the Then branch).
+// True when the valve is "Conventional" and pct > 10 (for a conventional
+// valve a pct that is no number counts as exceeding).
 bool conventionalLimitExceeded(std::string_view valveType, Num pct);
 
 // Above 50 % back pressure the factor is the manufacturer's: the form asks

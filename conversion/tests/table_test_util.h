@@ -76,7 +76,7 @@ inline std::optional<std::vector<Step>> parseSteps(std::string_view text)
 }
 
 // Every ordered pair present, unit names unique and non-empty, the diagonal
-// exactly "*1", every cell readable and no divisor zero.
+// giving the value back, every cell readable and no divisor zero.
 inline testing::AssertionResult isComplete(const conversion::CategoryTable& t)
 {
     std::ostringstream why;
@@ -109,8 +109,17 @@ inline testing::AssertionResult isComplete(const conversion::CategoryTable& t)
             for (const Step& s : *steps)
                 if (s.op == '/' && s.constant == 0)
                     why << t.name << ": " << t.units[r] << " -> " << t.units[c] << " divides by zero; ";
-            if (r == c && cell != "*1")
-                why << t.name << ": diagonal " << t.units[r] << " is \"" << cell << "\"; ";
+            if (r == c) {
+                // A unit to itself gives the value back (some tables write it
+                // as two steps, "*1000 /1000").
+                for (double x : {1.0, 7.5, -3.25}) {
+                    double v = x;
+                    for (const Step& s : *steps)
+                        v = s.op == '*' ? v * s.constant : s.op == '/' ? v / s.constant : s.op == '+' ? v + s.constant : v - s.constant;
+                    if (std::fabs(v - x) > 1e-12 * std::fabs(x))
+                        why << t.name << ": diagonal " << t.units[r] << " is \"" << cell << "\"; ";
+                }
+            }
         }
     }
     const std::string text = why.str();

@@ -19,6 +19,9 @@ class Program;
 
 enum class Kind { Label, TextBox, Button, Option, Check, Combo, List, Frame, Image, Line, Shape, Menu, MenuItem };
 enum class Align { Left, Right, Center };
+// Sketches drawn from shape and line controls.
+enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+enum class LineStyle { Solid, Dash, Dot, DashDot, DashDotDot };
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -47,6 +50,10 @@ struct ControlSpec {
     std::string shortcut;    // menu items: "Ctrl+O"
     std::vector<std::string> items;
     std::string picture;     // image file name
+    ShapeKind shapeKind = ShapeKind::Rectangle;  // Shape controls
+    LineStyle lineStyle = LineStyle::Solid;      // Line controls and Shape borders
+    int borderWidth = 1;                         // pixels
+    bool opaque = false;                         // a Shape filled with its back colour
 
     ControlSpec in(std::string p) const { auto c = *this; c.parent = std::move(p); return c; }
     ControlSpec bg(Rgb c) const { auto s = *this; s.back = c; return s; }
@@ -64,6 +71,10 @@ struct ControlSpec {
     ControlSpec bordered() const { auto s = *this; s.border = true; return s; }
     ControlSpec listOnly() const { auto s = *this; s.dropdownList = true; return s; }
     ControlSpec withItems(std::vector<std::string> i) const { auto s = *this; s.items = std::move(i); return s; }
+    ControlSpec kindOf(ShapeKind k) const { auto s = *this; s.shapeKind = k; return s; }
+    ControlSpec styled(LineStyle l) const { auto s = *this; s.lineStyle = l; return s; }
+    ControlSpec thick(int pixels) const { auto s = *this; s.borderWidth = pixels; return s; }
+    ControlSpec filled() const { auto s = *this; s.opaque = true; return s; }
 };
 
 ControlSpec label(std::string name, std::string caption, int left, int top, int width, int height);
@@ -97,6 +108,7 @@ struct FormSpec {
     bool movable = true;
     bool closeBox = true;
     std::optional<Rgb> back;
+    int left = -1, top = -1;  // in the parent's client area, twips; -1: where the system puts it
 };
 
 // Live state of one control.

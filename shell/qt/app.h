@@ -14,4 +14,11 @@ using ProgramFactory = std::unique_ptr<shell::Program> (*)(shell::Ui&);
 // and the event loop. Returns the exit code.
 int runProgram(int argc, char** argv, ProgramFactory factory);
 
+struct RunOptions {
+    // Ends the event loop as soon as the first window has been drawn on the
+    // screen (start-up timing).
+    bool quitWhenShown = false;
+};
+int runProgram(int argc, char** argv, ProgramFactory factory, const RunOptions& options);
+
 }  // namespace shell::qt

@@ -1,0 +1,46 @@
+// The pipe-size dialog `Diameter`: a nominal pipe size and a schedule,
+// picked from two lists, give the outside and inside diameter in
+// millimetres or inches. The hydraulics, corrosion and flow-element
+// programs carry the same dialog; each hands the result back into its own
+// forms, so the hand-back is a parameter.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/core/form.h"
+#include "shell/core/program.h"
+
+namespace hydraulics {
+
+inline constexpr const char* kScheduleMismatch = "The diameter & schedule do not match, please check the data";
+
+struct PipeSizeDialogOptions {
+    shell::WindowKind kind = shell::WindowKind::Child;
+    bool movable = false;
+    std::string cancelName = "cancel";
+};
+
+// The program's own hand-back: writes the dialog's result into its forms.
+using PipeSizeHandBack = std::function<void(shell::Form& dialog)>;
+
+// Builds `Diameter`. Its OK shows `MDIForm1`, runs handBack, then hides
+// the dialog; Cancel shows `MDIForm1` and hides it.
+std::unique_ptr<shell::Form> makePipeSizeDialog(shell::Program& program, PipeSizeHandBack handBack,
+                                                PipeSizeDialogOptions options = {});
+
+// An opener's `dia` button: shows the dialog, then sets both unit captions
+// (`Label8`, then `Label9`) to "in" or "mm".
+void openPipeSizeDialog(shell::Program& program, bool inches);
+
+// Calculate: the diameters of the chosen size and schedule from the pipe
+// schedule table, in the unit that `Label8` names.
+void calculatePipeSize(shell::Form& dialog);
+
+// The hydraulics program's hand-back: the inside diameter, formatted with
+// "0.000", into `pipeId` of `Form2`, `Form3`, `Form4` and `Heattransfer`;
+// the outside diameter into `pipeOd` of `Heattransfer`.
+void hydraulicsPipeSizeHandBack(shell::Form& dialog);
+
+}  // namespace hydraulics

@@ -1,0 +1,3 @@
+#include "shell/qt/app.h"
+std::unique_ptr<shell::Program> makeSeparatorProgram(shell::Ui&);
+int main(int argc, char** argv) { return shell::qt::runProgram(argc, argv, &makeSeparatorProgram); }

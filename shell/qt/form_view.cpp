@@ -1,0 +1,400 @@
+#include "shell/qt/form_view.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "shell/qt/text.h"
+
+namespace shell::qt {
+
+namespace {
+
+// A line or a rectangle drawn on the form's surface; clicks pass through.
+class Figure : public QWidget {
+public:
+    Figure(bool isLine, QPointF a, QPointF b, QWidget* parent) : QWidget(parent), line_(isLine), a_(a), b_(b)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void setColors(QColor pen, std::optional<QColor> fill)
+    {
+        pen_ = pen;
+        fill_ = fill;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(pen_, 1));
+        if (line_) {
+            p.drawLine(a_, b_);
+        } else {
+            if (fill_) p.setBrush(*fill_);
+            p.drawRect(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+        }
+    }
+
+private:
+    bool line_;
+    QPointF a_, b_;
+    QColor pen_ = Qt::black;
+    std::optional<QColor> fill_;
+};
+
+bool lightweight(Kind k) { return k == Kind::Label || k == Kind::Line || k == Kind::Shape || k == Kind::Image; }
+
+QStringList toList(const std::vector<std::string>& items)
+{
+    QStringList l;
+    l.reserve(static_cast<qsizetype>(items.size()));
+    for (const auto& i : items) l << qs(i);
+    return l;
+}
+
+void setRole(QWidget* w, QPalette::ColorRole role, const std::optional<Rgb>& c, bool fill = false)
+{
+    QPalette p = w->palette();
+    const QColor want = c ? toColor(*c) : QPalette().color(role);
+    if (p.color(role) == want && (!fill || w->autoFillBackground() == c.has_value())) return;
+    p.setColor(role, want);
+    w->setPalette(p);
+    if (fill) w->setAutoFillBackground(c.has_value());
+}
+
+QRect geometryOf(const ControlSpec& s) { return QRect(px(s.left), px(s.top), px(s.width), px(s.height)); }
+
+}  // namespace
+
+FormView::FormView(Form& form, QWidget* parent) : QWidget(parent), form_(&form)
+{
+    setObjectName(qs(form.name()));
+    setFont(defaultFormFont());
+    const FormSpec& spec = form.spec();
+    if (spec.back) setRole(this, QPalette::Window, spec.back, true);
+    if (spec.width > 0 && spec.height > 0) {
+        if (spec.sizable)
+            resize(px(spec.width), px(spec.height));
+        else
+            setFixedSize(px(spec.width), px(spec.height));
+    }
+
+    // Frames first (a frame may sit in another frame), then the rest.
+    auto& controls = form.controls();
+    std::vector<bool> done(controls.size(), false);
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (size_t i = 0; i < controls.size(); ++i) {
+            const Control& c = controls[i];
+            if (done[i] || c.kind() != Kind::Frame) continue;
+            QWidget* container = this;
+            if (!c.spec.parent.empty()) {
+                const auto it = widgets_.find(c.spec.parent);
+                if (it == widgets_.end()) continue;
+                container = it->second;
+            }
+            widgets_[c.name()] = build(c, container);
+            done[i] = progress = true;
+        }
+    }
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        if (done[i] || c.kind() == Kind::Menu || c.kind() == Kind::MenuItem) continue;
+        QWidget* container = this;
+        const auto it = c.spec.parent.empty() ? widgets_.end() : widgets_.find(c.spec.parent);
+        if (it != widgets_.end() && qobject_cast<QGroupBox*>(it->second)) container = it->second;
+        if (QWidget* w = build(c, container)) widgets_[c.name()] = w;
+    }
+    // Labels, lines, shapes and pictures lie on the surface under the
+    // controls that take input, in the order of the table.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (lightweight(it->kind()))
+            if (QWidget* w = widget(it->name())) w->lower();
+    syncAll();
+}
+
+FormView::~FormView()
+{
+    // Widgets about to go may still signal; nothing reaches the form now.
+    form_ = nullptr;
+}
+
+QWidget* FormView::widget(std::string_view control) const
+{
+    const auto it = widgets_.find(control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* FormView::build(const Control& c, QWidget* container)
+{
+    const ControlSpec& s = c.spec;
+    const std::string name = s.name;
+    QWidget* w = nullptr;
+    switch (s.kind) {
+    case Kind::Label: {
+        auto* l = new QLabel(container);
+        l->setTextFormat(Qt::PlainText);
+        const Qt::Alignment h = s.align == Align::Right ? Qt::AlignRight
+                                : s.align == Align::Center ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft;
+        l->setAlignment(h | Qt::AlignTop);
+        if (s.border) {
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            l->setLineWidth(1);
+        }
+        w = l;
+        break;
+    }
+    case Kind::TextBox:
+        if (s.multiline) {
+            auto* e = new QPlainTextEdit(container);
+            connect(e, &QPlainTextEdit::textChanged, this, [this, e, name] { userText(name, e->toPlainText()); });
+            w = e;
+        } else {
+            auto* e = new QLineEdit(container);
+            connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) { userText(name, t); });
+            w = e;
+        }
+        break;
+    case Kind::Button: {
+        auto* b = new QPushButton(container);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, name] { userClick(name); });
+        w = b;
+        break;
+    }
+    case Kind::Option: {
+        auto* r = new QRadioButton(container);
+        r->setAutoExclusive(false);  // the model keeps one option of a container checked
+        connect(r, &QRadioButton::clicked, this, [this, name] { userClick(name); });
+        w = r;
+        break;
+    }
+    case Kind::Check: {
+        auto* b = new QCheckBox(container);
+        connect(b, &QCheckBox::clicked, this, [this, name] { userClick(name); });
+        w = b;
+        break;
+    }
+    case Kind::Combo: {
+        auto* b = new QComboBox(container);
+        b->setEditable(!s.dropdownList);
+        b->setInsertPolicy(QComboBox::NoInsert);
+        b->setMaxVisibleItems(8);
+        if (b->isEditable()) {
+            b->setCompleter(nullptr);
+            connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, name](const QString& t) { userText(name, t); });
+        }
+        connect(b, &QComboBox::activated, this, [this, name](int i) { userPick(name, i); });
+        w = b;
+        break;
+    }
+    case Kind::List: {
+        auto* l = new QListWidget(container);
+        connect(l, &QListWidget::currentRowChanged, this, [this, name](int row) {
+            if (row >= 0) userPick(name, row);
+        });
+        w = l;
+        break;
+    }
+    case Kind::Frame:
+        w = new QGroupBox(container);
+        break;
+    case Kind::Image: {
+        auto* l = new QLabel(container);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setScaledContents(false);
+        QPixmap picture;
+        // Read by its bare name from the working folder; a missing or
+        // unreadable file leaves the picture empty.
+        if (!s.picture.empty()) picture.load(QDir::current().filePath(qs(s.picture)));
+        l->setGeometry(geometryOf(s));
+        if (!picture.isNull()) {
+            l->setPixmap(picture);
+            l->resize(picture.size());
+        }
+        l->setObjectName(qs(name));
+        return l;
+    }
+    case Kind::Line: {
+        const QPoint a(px(s.left), px(s.top)), b(px(s.width), px(s.height));
+        const QRect box = QRect(a, b).normalized().adjusted(0, 0, 1, 1);
+        auto* f = new Figure(true, QPointF(a - box.topLeft()) + QPointF(0.5, 0.5),
+                             QPointF(b - box.topLeft()) + QPointF(0.5, 0.5), container);
+        f->setGeometry(box);
+        f->setObjectName(qs(name));
+        return f;
+    }
+    case Kind::Shape: {
+        auto* f = new Figure(false, {}, {}, container);
+        w = f;
+        break;
+    }
+    case Kind::Menu:
+    case Kind::MenuItem:
+        return nullptr;
+    }
+    w->setObjectName(qs(name));
+    w->setGeometry(geometryOf(s));
+    if (!s.fontName.empty() || s.fontSize > 0 || s.bold || s.underline) {
+        QFont f = mappedFont(s.fontName.empty() ? "MS Sans Serif" : s.fontName, s.fontSize > 0 ? s.fontSize : 8, s.bold);
+        f.setUnderline(s.underline);
+        w->setFont(f);
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        const bool severalLines = c.text.find('\n') != std::string::npos;
+        l->setWordWrap(severalLines || l->height() >= 2 * l->fontMetrics().height());
+    }
+    return w;
+}
+
+void FormView::syncAll()
+{
+    if (!form_) return;
+    for (const Control& c : form_->controls()) sync(c);
+}
+
+void FormView::sync(const Control& c)
+{
+    QWidget* w = widget(c.name());
+    if (!w) return;
+    const QSignalBlocker block(w);
+    if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
+    if (w->isHidden() == c.visible) w->setVisible(c.visible);
+    const QString text = qs(c.text);
+
+    switch (c.kind()) {
+    case Kind::Label:
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text() != text) l->setText(text);
+            setRole(l, QPalette::Window, c.back, true);
+            setRole(l, QPalette::WindowText, c.fore);
+        }
+        break;
+    case Kind::TextBox:
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text() != text) e->setText(text);
+            e->setReadOnly(c.locked);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            QString want = text;
+            want.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (p->toPlainText() != want) p->setPlainText(want);
+            p->setReadOnly(c.locked);
+        }
+        setRole(w, QPalette::Base, c.back);
+        setRole(w, QPalette::Text, c.fore);
+        break;
+    case Kind::Button:
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (b->text() != text) b->setText(text);
+            setRole(b, QPalette::Button, c.back);
+            setRole(b, QPalette::ButtonText, c.fore);
+        }
+        break;
+    case Kind::Option:
+    case Kind::Check:
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (b->text() != text) b->setText(text);
+            if (b->isChecked() != c.checked) b->setChecked(c.checked);
+            setRole(b, QPalette::Window, c.back, true);
+            setRole(b, QPalette::WindowText, c.fore);
+        }
+        break;
+    case Kind::Combo:
+        if (auto* b = qobject_cast<QComboBox*>(w)) {
+            const QStringList items = toList(c.items);
+            bool same = b->count() == items.size();
+            for (int i = 0; same && i < items.size(); ++i) same = b->itemText(i) == items[i];
+            if (!same) {
+                b->clear();
+                b->addItems(items);
+            }
+            int index = c.listIndex;
+            if (index < 0 || index >= b->count() || b->itemText(index) != text) {
+                index = b->isEditable() ? -1 : static_cast<int>(b->findText(text, Qt::MatchExactly));
+            }
+            if (b->currentIndex() != index) b->setCurrentIndex(index);
+            if (b->isEditable() && b->currentText() != text) b->setEditText(text);
+            setRole(b, QPalette::Base, c.back);
+            setRole(b, QPalette::Text, c.fore);
+        }
+        break;
+    case Kind::List:
+        if (auto* l = qobject_cast<QListWidget*>(w)) {
+            const QStringList items = toList(c.items);
+            bool same = l->count() == items.size();
+            for (int i = 0; same && i < items.size(); ++i) same = l->item(i)->text() == items[i];
+            if (!same) {
+                l->clear();
+                l->addItems(items);
+            }
+            if (l->currentRow() != c.listIndex) l->setCurrentRow(c.listIndex);
+            setRole(l, QPalette::Base, c.back);
+            setRole(l, QPalette::Text, c.fore);
+        }
+        break;
+    case Kind::Frame:
+        if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (g->title() != text) g->setTitle(text);
+            setRole(g, QPalette::Window, c.back, true);
+            setRole(g, QPalette::WindowText, c.fore);
+        }
+        break;
+    case Kind::Line:
+    case Kind::Shape:
+        if (auto* f = dynamic_cast<Figure*>(w)) {
+            std::optional<QColor> fill;
+            if (c.back) fill = toColor(*c.back);
+            f->setColors(c.fore ? toColor(*c.fore) : QColor(Qt::black), fill);
+        }
+        break;
+    case Kind::Image:
+    case Kind::Menu:
+    case Kind::MenuItem:
+        break;
+    }
+}
+
+void FormView::refresh(const std::string& name)
+{
+    if (form_ && form_->has(name)) sync(form_->control(name));
+}
+
+void FormView::userText(const std::string& name, const QString& text)
+{
+    if (!form_) return;
+    QPointer<FormView> self(this);
+    form_->setText(name, ss(text));
+    if (self) refresh(name);
+}
+
+void FormView::userClick(const std::string& name)
+{
+    if (!form_) return;
+    QPointer<FormView> self(this);
+    form_->click(name);
+    if (self) refresh(name);  // an option clicked twice stays checked
+}
+
+void FormView::userPick(const std::string& name, int index)
+{
+    if (!form_) return;
+    QPointer<FormView> self(this);
+    form_->pick(name, index);
+    if (self) refresh(name);
+}
+
+}  // namespace shell::qt
