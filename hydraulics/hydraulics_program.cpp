@@ -1,5 +1,7 @@
 #include "hydraulics/hydraulics_program.h"
 
+#include "hydraulics/gas_line.h"
+#include "hydraulics/heat_transfer.h"
 #include "hydraulics/liquid_line.h"
 #include "hydraulics/neighbour_forms.h"
 #include "hydraulics/pipe_size_dialog.h"

@@ -12,8 +12,6 @@
 
 namespace hydraulics {
 
-std::unique_ptr<shell::Form> makeGasLineForm(shell::Program& program);
 std::unique_ptr<shell::Form> makeTwoPhaseForm(shell::Program& program);
-std::unique_ptr<shell::Form> makeHeatTransferDialog(shell::Program& program);
 
 }  // namespace hydraulics

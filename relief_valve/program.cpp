@@ -1,6 +1,7 @@
 // Quenrid: main window, start-up and the windows every form shares.
 #include "relief_valve/forms.h"
 
+#include "relief_valve/superheat_tables.h"
 #include "shell/core/common.h"
 
 namespace relief_valve {
@@ -112,6 +113,8 @@ std::unique_ptr<shell::Program> makeProgram(shell::Ui& ui)
     p->define("Form6", makeVapourForm);
     p->define("Form5", makeLiquidForm);
     p->define("Form7", makeSteamForm);
+    p->define("Form4", makeSuperheatTableLow);
+    p->define("Form8", makeSuperheatTableHigh);
     p->define("Form3", makeTwoPhaseType1Form);
     p->define("Form2", makeTwoPhaseType2Form);
     p->define("Form9", makeIntegrationForm);

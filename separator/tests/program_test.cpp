@@ -129,13 +129,14 @@ TEST_F(SeparatorProgram, CalculationFormsReturnToMainAndKeepTheirContents)
         for (const char* how : {"cancel", "CExit"}) {
             main.click(c.item);
             Form& f = *existing(c.form);
-            f.setText("gasFlow", "1234");
+            const char* box = f.has("gasFlow") ? "gasFlow" : "lightFlow";  // liquid-liquid forms
+            f.setText(box, "1234");
             f.click(std::string(how) == "cancel" ? c.cancel : "CExit");
             EXPECT_FALSE(f.visible());
             EXPECT_TRUE(visible("MDIForm1"));
             main.click(c.item);
             EXPECT_TRUE(f.visible());
-            EXPECT_EQ(f.text("gasFlow"), "1234");
+            EXPECT_EQ(f.text(box), "1234");
         }
     }
 }

@@ -151,7 +151,10 @@ void printInputBanner(Sheet& s, const ReportStyle& style)
 
 void printDateLine(Sheet& s, const ReportStyle& style, const std::string& date, const std::string& time)
 {
-    s.at(0, style.dateLineY);
+    if (style.dateLineKeepsX)
+        s.setY(style.dateLineY);
+    else
+        s.at(0, style.dateLineY);
     if (style.dateOnly)
         s.tab(15).text("Date").text("  " + date);
     else

@@ -64,6 +64,9 @@ struct ReportStyle {
     bool dateOnly = false;                   // "Date" and the date alone
     bool rowsBeforeGrid = false;
     int morluneLastRow = 0;                  // Morlune grid: numbers after the form's last row
+    // The date line sets only its y: after rows that end without a line feed
+    // the print position lies right of column 15, so it drops one line.
+    bool dateLineKeepsX = false;
 };
 
 void drawGrid(Sheet& s, const ReportStyle& style);

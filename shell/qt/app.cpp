@@ -10,21 +10,23 @@
 namespace shell::qt {
 
 namespace {
-// Ends the event loop after the first window is exposed and painted.
-class QuitWhenShown : public QObject {
+// Calls back once the first window is exposed; its first paint happens while
+// the expose is handled, so the call comes after it.
+class FirstShown : public QObject {
 public:
+    explicit FirstShown(std::function<void()> call) : call_(std::move(call)) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!done_ && event->type() == QEvent::Expose && watched->isWindowType() &&
+        if (call_ && event->type() == QEvent::Expose && watched->isWindowType() &&
             static_cast<QWindow*>(watched)->isExposed()) {
-            done_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, std::move(call_));
+            call_ = nullptr;
         }
         return false;
     }
 
 private:
-    bool done_ = false;
+    std::function<void()> call_;
 };
 }  // namespace
 
@@ -33,13 +35,14 @@ int runProgram(int argc, char** argv, ProgramFactory factory) { return runProgra
 int runProgram(int argc, char** argv, ProgramFactory factory, const RunOptions& options)
 {
     QApplication app(argc, argv);
-    QuitWhenShown probe;
-    if (options.quitWhenShown) app.installEventFilter(&probe);
+    FirstShown probe(options.whenShown);
+    if (options.whenShown) app.installEventFilter(&probe);
     int rc = 0;
     {
         QtUi ui;
         std::unique_ptr<Program> program = factory(ui);
         QApplication::setApplicationName(qs(program->title()));
+        QApplication::setWindowIcon(formIcon());
         program->start();
         rc = QApplication::exec();
         ui.shutdown();  // the windows go before the forms they show

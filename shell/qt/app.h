@@ -2,6 +2,7 @@
 // dialogs, built from the forms' control tables and kept in sync with them.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "shell/core/program.h"
@@ -15,9 +16,9 @@ using ProgramFactory = std::unique_ptr<shell::Program> (*)(shell::Ui&);
 int runProgram(int argc, char** argv, ProgramFactory factory);
 
 struct RunOptions {
-    // Ends the event loop as soon as the first window has been drawn on the
-    // screen (start-up timing).
-    bool quitWhenShown = false;
+    // Called once, as soon as the first window has been drawn on the screen
+    // (start-up timing).
+    std::function<void()> whenShown;
 };
 int runProgram(int argc, char** argv, ProgramFactory factory, const RunOptions& options);
 

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -196,6 +197,7 @@ QWidget* FormView::build(const Control& c, QWidget* container)
         b->setMaxVisibleItems(8);
         if (b->isEditable()) {
             b->setCompleter(nullptr);
+            b->lineEdit()->installEventFilter(this);  // Enter picks nothing
             connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, name](const QString& t) { userText(name, t); });
         }
         connect(b, &QComboBox::activated, this, [this, name](int i) { userPick(name, i); });
@@ -250,7 +252,8 @@ QWidget* FormView::build(const Control& c, QWidget* container)
     w->setObjectName(qs(name));
     w->setGeometry(geometryOf(s));
     if (!s.fontName.empty() || s.fontSize > 0 || s.bold || s.underline) {
-        QFont f = mappedFont(s.fontName.empty() ? "MS Sans Serif" : s.fontName, s.fontSize > 0 ? s.fontSize : 8, s.bold);
+        const std::string family = s.fontName.empty() ? "MS Sans Serif" : s.fontName;
+        QFont f = mappedFont(family, s.fontSize > 0 ? s.fontSize : 8, s.bold);
         f.setUnderline(s.underline);
         w->setFont(f);
     }
@@ -366,6 +369,17 @@ void FormView::sync(const Control& c)
     case Kind::MenuItem:
         break;
     }
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in an editable combo would choose the entry matching the text
+    // and fire its Click; only a choice from the list does that.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormView::refresh(const std::string& name)

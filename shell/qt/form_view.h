@@ -27,6 +27,9 @@ public:
     void sync(const Control& c);
     void syncAll();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* build(const Control& c, QWidget* container);
     void userText(const std::string& name, const QString& text);

@@ -30,7 +30,9 @@ void ChildWindow::closeEvent(QCloseEvent* e)
 
 void TopWindow::closeEvent(QCloseEvent* e)
 {
-    if (closingForGood || !onUserClose) {
+    // The close box comes from the window system; a close() from code (the
+    // application closing its windows as it quits) only closes.
+    if (closingForGood || !onUserClose || !e->spontaneous()) {
         QWidget::closeEvent(e);
         return;
     }

@@ -24,8 +24,8 @@ private:
     QMdiArea* area_;
 };
 
-// A child form's window. The user's close box asks for the form to be
-// destroyed; the program's own hide only hides it.
+// A child form's window. The user's close box (or the window menu's Close)
+// asks for the form to be destroyed; the program's own hide only hides it.
 class ChildWindow : public QMdiSubWindow {
 public:
     using QMdiSubWindow::QMdiSubWindow;

@@ -1,6 +1,7 @@
 #include "shell/qt/qt_ui.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDate>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -39,6 +40,7 @@ struct QtUi::Entry {
     WindowKind kind = WindowKind::Child;
     FormView* view = nullptr;
     QPointer<QWidget> window;
+    bool placed = false;  // a child is placed on its first show
     std::unique_ptr<MenuSet> menus;
     QMenuBar* ownBar = nullptr;  // a top-level form with menus of its own
 };
@@ -136,7 +138,8 @@ std::optional<int> QtUi::pdfCopiesDialog()
     QDialog dlg(dialogParent());
     dlg.setWindowTitle(QStringLiteral("Print"));
     auto* layout = new QVBoxLayout(&dlg);
-    layout->addWidget(new QLabel(QStringLiteral("No printer is installed: the report is written to a PDF file."), &dlg));
+    const QString note = QStringLiteral("No printer is installed: the report is written to a PDF file.");
+    layout->addWidget(new QLabel(note, &dlg));
     auto* form = new QFormLayout;
     auto* copies = new QSpinBox(&dlg);
     copies->setRange(1, 99);
@@ -183,6 +186,15 @@ std::optional<int> QtUi::printerDialog()
 }
 
 namespace {
+// One file per copy: report.pdf, report-2.pdf, report-3.pdf ...
+QString copyFileName(const QString& file, int copy)
+{
+    if (copy <= 1 || file.isEmpty()) return file;
+    const QFileInfo info(file);
+    const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    return info.dir().filePath(info.completeBaseName() + "-" + QString::number(copy) + suffix);
+}
+
 // Prints nothing: a PDF whose name was not given.
 class NoPaper : public RecordingCanvas {
 public:
@@ -205,22 +217,15 @@ std::unique_ptr<Canvas> QtUi::newDocument()
             pdfBase_ = pdfFileName(ss(QDir::current().filePath(qs(form.empty() ? "report" : form) + ".pdf")));
         }
         if (!pdfBase_) return std::make_unique<NoPaper>();
-        QString file = qs(*pdfBase_);
-        if (copy_ > 1) {
-            // One file per copy: report.pdf, report-2.pdf, report-3.pdf ...
-            const QFileInfo info(file);
-            const QString suffix = info.suffix().isEmpty() ? QString() : "." + info.suffix();
-            file = info.dir().filePath(info.completeBaseName() + "-" + QString::number(copy_) + suffix);
-        }
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(file);
+        printer->setOutputFileName(copyFileName(qs(*pdfBase_), copy_));
         // The sheet (11000 x 15600 twips) fits A4 inside a printer's usual margins.
         printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                            QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
     } else if (dialogPrinter_) {
         printer->setPrinterName(dialogPrinter_->printerName());
         printer->setOutputFormat(dialogPrinter_->outputFormat());
-        printer->setOutputFileName(dialogPrinter_->outputFileName());
+        printer->setOutputFileName(copyFileName(dialogPrinter_->outputFileName(), copy_));
         printer->setPageLayout(dialogPrinter_->pageLayout());
         printer->setColorMode(dialogPrinter_->colorMode());
         printer->setDuplex(dialogPrinter_->duplex());
@@ -327,6 +332,7 @@ MainFrame* QtUi::ensureFrame()
 {
     if (frame_) return frame_;
     frame_ = new MainFrame;
+    frame_->setWindowIcon(formIcon());
     frame_->onClose = [this] { quit(); };
     QObject::connect(frame_->area(), &QMdiArea::subWindowActivated, this,
                      [this](QMdiSubWindow* sub) { subWindowActivated(sub); });
@@ -335,8 +341,15 @@ MainFrame* QtUi::ensureFrame()
 
 void QtUi::quit()
 {
-    for (const auto& e : entries_)
+    if (quitting_) return;
+    quitting_ = true;
+    // Every window goes with the main window, shown or hidden; none may
+    // hold the quit back.
+    for (const auto& e : entries_) {
+        if (auto* c = dynamic_cast<ChildWindow*>(e->window.data())) c->closingForGood = true;
+        if (auto* t = dynamic_cast<TopWindow*>(e->window.data())) t->closingForGood = true;
         if (e->window && e->kind == WindowKind::TopLevel) e->window->hide();
+    }
     QCoreApplication::quit();
 }
 
@@ -369,6 +382,7 @@ void QtUi::formCreated(Form& form)
                                                  Qt::WindowMinimizeButtonHint |
                                                  (spec.closeBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->setWindowIcon(formIcon());
         sub->setWidget(e.view);
         sub->setWindowTitle(caption);
         sub->onUserClose = [program, name] { program->destroy(name); };
@@ -379,9 +393,12 @@ void QtUi::formCreated(Form& form)
         break;
     }
     case WindowKind::TopLevel: {
-        auto* top = new TopWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                               (spec.closeBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
+        const Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint |
+                                      (spec.closeBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0));
+        auto* top = new TopWindow(nullptr, flags);
         top->setAttribute(Qt::WA_DeleteOnClose, false);
+        top->setWindowIcon(formIcon());
         top->setWindowTitle(caption);
         top->onUserClose = [program, name] { program->destroy(name); };
         auto* layout = new QVBoxLayout(top);
@@ -437,7 +454,14 @@ void QtUi::formShown(Form& form)
         break;
     case WindowKind::Child: {
         auto* sub = static_cast<QMdiSubWindow*>(e->window.data());
-        sub->show();
+        if (!e->placed) {
+            e->placed = true;
+            placeChild(sub);
+        }
+        if (form.spec().maximized && sub->isHidden())
+            sub->showMaximized();
+        else
+            sub->show();
         sub->raise();
         current_ = sub;
         if (frame_) frame_->area()->setActiveSubWindow(sub);
@@ -450,6 +474,22 @@ void QtUi::formShown(Form& form)
         break;
     }
     updateMenuBar();
+}
+
+void QtUi::placeChild(QMdiSubWindow* sub)
+{
+    if (!frame_) return;
+    // New children cascade from the top left, one title bar further each,
+    // and start again at the corner when the next would leave the area.
+    const QSize area = frame_->area()->viewport()->size();
+    const int step = std::max(8, sub->height() - (sub->widget() ? sub->widget()->height() : 0));
+    QPoint at(cascade_ * step, cascade_ * step);
+    if (cascade_ > 0 && (at.x() + sub->width() > area.width() || at.y() + sub->height() > area.height())) {
+        cascade_ = 0;
+        at = QPoint(0, 0);
+    }
+    ++cascade_;
+    sub->move(at);
 }
 
 void QtUi::activateTopmostChild()

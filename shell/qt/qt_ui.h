@@ -86,6 +86,7 @@ private:
     MainFrame* ensureFrame();
     void subWindowActivated(QMdiSubWindow* sub);
     void activateTopmostChild();
+    void placeChild(QMdiSubWindow* sub);
     void updateMenuBar();
     std::optional<std::string> fileDialog(const FileDialogSettings& s, bool save);
     void closeWindows(bool formsAlive);
@@ -94,8 +95,10 @@ private:
     QPointer<MainFrame> frame_;
     Entry* mainEntry_ = nullptr;
     QPointer<QMdiSubWindow> current_;
+    int cascade_ = 0;
     const MenuSet* barMenus_ = nullptr;
     bool shuttingDown_ = false;
+    bool quitting_ = false;
 
     // The print job under way: on a printer chosen in the dialog, or to PDF.
     enum class Job { None, Printer, Pdf };

@@ -1,5 +1,8 @@
 #include "shell/qt/text.h"
 
+#include <QPainter>
+#include <QPixmap>
+
 namespace shell::qt {
 
 QFont mappedFont(const std::string& family, double points, bool bold)
@@ -22,6 +25,23 @@ QFont mappedFont(const std::string& family, double points, bool bold)
     if (points > 0) f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+QIcon formIcon()
+{
+    static const QIcon icon = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setPen(QColor(64, 64, 64));
+        p.setBrush(Qt::white);
+        p.drawRect(1, 2, 13, 11);
+        p.fillRect(2, 3, 12, 3, QColor(0, 0, 128));
+        p.fillRect(4, 8, 6, 1, QColor(128, 128, 128));
+        p.fillRect(4, 10, 8, 1, QColor(128, 128, 128));
+        return QIcon(pm);
+    }();
+    return icon;
 }
 
 QFont defaultFormFont() { return mappedFont("MS Sans Serif", 8); }

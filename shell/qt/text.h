@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QStringList>
 #include <QString>
 #include <string>
@@ -27,6 +28,9 @@ QFont mappedFont(const std::string& family, double points, bool bold = false);
 
 // The default font of a form: the 8 point sans-serif of the dialogs.
 QFont defaultFormFont();
+
+// The icon of the program's windows: a small form.
+QIcon formIcon();
 
 inline QColor toColor(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 

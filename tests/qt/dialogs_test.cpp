@@ -21,17 +21,19 @@ namespace {
 // Runs `answer` on the modal dialog once it is up.
 void whenModal(std::function<void(QWidget*)> answer)
 {
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [answer, tries, poll] {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    int tries = 0;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, tries]() mutable {
         QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
-            answer(w);
-        } else if (++*tries < 200) {
-            QTimer::singleShot(10, *poll);
+        const bool up = w && w->isVisible();
+        if (up || ++tries > 300) {
+            timer->stop();
+            timer->deleteLater();
         }
-    };
-    QTimer::singleShot(0, *poll);
+        if (up) answer(w);
+    });
+    timer->start();
 }
 
 }  // namespace

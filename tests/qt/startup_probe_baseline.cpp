@@ -1,19 +1,21 @@
-// An empty Qt main window that quits once it has been drawn: the yardstick
-// of the calculators' start-up time.
+// An empty Qt main window reporting when it has been drawn: the yardstick of
+// the calculators' start-up time.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
 #include <QWindow>
 
+#include "startup_probe.h"
+
 namespace {
-class QuitWhenShown : public QObject {
+class FirstShown : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (!done_ && event->type() == QEvent::Expose && watched->isWindowType() &&
             static_cast<QWindow*>(watched)->isExposed()) {
             done_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, reportShownAndQuit);
         }
         return false;
     }
@@ -26,7 +28,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QuitWhenShown probe;
+    FirstShown probe;
     app.installEventFilter(&probe);
     QMainWindow window;
     window.resize(792, 570);

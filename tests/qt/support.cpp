@@ -117,6 +117,21 @@ std::unique_ptr<Form> target(Program& p)
     return std::make_unique<Form>(p, std::move(s));
 }
 
+// A top-level window with a menu bar of its own.
+std::unique_ptr<Form> tool(Program& p)
+{
+    FormSpec s{"Tool", "Tool", WindowKind::TopLevel, 3000, 1500};
+    s.controls = {
+        textBox("t", "", 240, 240, 1215, 285),
+        menu("CActions", "Actions"),
+        menuItem("CActions", "CRun", "Run", "Ctrl+X"),
+    };
+    auto f = std::make_unique<Form>(p, std::move(s));
+    Form* raw = f.get();
+    raw->onClick("CRun", [raw] { raw->setText("t", raw->text("t") + "!"); });
+    return f;
+}
+
 class TestProgram : public Program {
 public:
     explicit TestProgram(Ui& ui) : Program("Tester", ui) {}
@@ -136,6 +151,7 @@ std::unique_ptr<Program> makeTestProgram(Ui& ui)
     p->define("Intro", intro);
     p->define<CalcForm>("Calc");
     p->define("Target", target);
+    p->define("Tool", tool);
     p->define("Project", [](Program& pr) { return makeProjectForm(pr, WindowKind::Child); });
     p->define("Help", [](Program& pr) { return makeAboutBox(pr, "Tester - Rev A", AboutLayout::Standard); });
     return p;

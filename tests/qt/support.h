@@ -42,7 +42,12 @@ public:
         ++pdfQuestions;
         return pdfName;
     }
-    void quit() override { ++quits; }
+    void quit() override
+    {
+        ++quits;
+        if (realQuit) QtUi::quit();
+    }
+    bool realQuit = false;
 
     std::vector<std::string> titles, messages;
     std::optional<int> copies = 1;

@@ -173,6 +173,13 @@ TEST_F(Widgets, ComboTypingFiresChangeAndChoosingFiresClick)
     EXPECT_EQ(calc().text("Combo1"), "2");
     EXPECT_EQ(calc().comboChanges, 1);
     EXPECT_EQ(calc().comboClicks, 0);
+    // Typing an entry's text and pressing Enter chooses nothing.
+    QTest::keyClick(combo->lineEdit(), Qt::Key_0);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(calc().text("Combo1"), "20");
+    EXPECT_EQ(calc().comboChanges, 2);
+    EXPECT_EQ(calc().comboClicks, 0);
+    EXPECT_EQ(calc().listIndex("Combo1"), -1);
     // Choosing an entry: the activated signal a user's choice sends.
     emit combo->activated(2);
     EXPECT_EQ(calc().comboClicks, 1);

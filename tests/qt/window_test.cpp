@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -170,7 +172,15 @@ TEST_F(Windows, CloseBoxOfATopLevelWindowDestroysIt)
     program->show("Help");
     QWidget* about = ui.window("Help");
     ASSERT_NE(about, nullptr);
+    // A close from code (as when the application quits) only closes.
     about->close();
+    EXPECT_NE(program->existing("Help"), nullptr);
+    program->show("Help");
+    EXPECT_EQ(ui.window("Help"), about);
+    // The window system's close box destroys it.
+    QCloseEvent closeBox;
+    QSpontaneKeyEvent::setSpontaneous(&closeBox);
+    qApp->notify(about, &closeBox);  // as the window system delivers it
     EXPECT_EQ(program->existing("Help"), nullptr);
     EXPECT_EQ(ui.window("Help"), nullptr);
     program->show("Help");
@@ -196,8 +206,14 @@ TEST_F(Windows, HandBackIntoAnUnopenedFormStaysHiddenUntilShown)
 
 TEST_F(Windows, ClosingTheMainWindowEndsTheProgram)
 {
+    program->show("Help");
+    ui.realQuit = true;
     frame()->close();
     EXPECT_EQ(ui.quits, 1);
+    // Every window goes with it; the about box is not destroyed on the way.
+    EXPECT_FALSE(ui.window("Help")->isVisible());
+    EXPECT_NE(program->existing("Help"), nullptr);
+    EXPECT_NE(program->existing("Calc"), nullptr);
 }
 
 TEST_F(Windows, CaptionChangesShowInTheTitle)
@@ -254,4 +270,24 @@ TEST_F(Windows, OrdinaryKeysStillReachTheTextBox)
     QTest::keyClick(a, Qt::Key_Backspace);
     EXPECT_EQ(calc().text("a"), "");
     EXPECT_TRUE(calc().visible());
+}
+
+TEST_F(Windows, TopLevelFormWithMenusHasItsOwnMenuBar)
+{
+    program->show("Tool");
+    QWidget* tool = ui.window("Tool");
+    ASSERT_NE(tool, nullptr);
+    auto* bar = tool->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(menuTitles(bar), QStringList{"Actions"});
+    EXPECT_EQ(ui.menuBarOwner(), "Calc");  // the frame's bar is not touched
+    EXPECT_EQ(ui.view("Tool")->size(), QSize(200, 100));
+    ASSERT_TRUE(triggerMenu(bar, "Actions", "Run"));
+    EXPECT_EQ(program->form("Tool").text("t"), "!");
+    // Its shortcut wins over its own text box too.
+    QApplication::setActiveWindow(tool);
+    auto* t = widget<QLineEdit>("Tool", "t");
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(program->form("Tool").text("t"), "!!");
 }

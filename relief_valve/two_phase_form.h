@@ -1,0 +1,59 @@
+// What the two omega-method forms share: Form2 (type 2, saturated two-phase
+// inlet) and Form3 (type 1, subcooled liquid that flashes). Both compute in
+// US units (lb/h, psia, in2), rewriting the SI inputs in their own boxes
+// first and converting the boxes back at the end.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "correlations/relief_valve.h"
+#include "shell/core/common.h"
+#include "shell/core/datafile.h"
+#include "shell/core/form.h"
+#include "shell/core/report.h"
+
+namespace relief_valve {
+
+// Back-pressure correction factor of one Calculate: a number, or the text
+// typed into the manufacturer's input box (taken unchecked).
+struct KbFactor {
+    shell::Num value;       // what the arithmetic uses (failed for a typed non-number)
+    std::string typed;      // the input box's answer
+    bool fromBox = false;
+    std::string display() const;  // "0.000" rounding of the number or of the typed text
+};
+
+class TwoPhaseForm : public shell::Form {
+public:
+    TwoPhaseForm(shell::Program& program, shell::FormSpec spec, const shell::DataFileLayout& layout,
+                 const std::vector<shell::UnitCaption>& units);
+
+    virtual void calculate() = 0;
+    virtual void clear() = 0;
+    void print();
+    void reportTitle(shell::Sheet& s);
+    virtual void reportRows(shell::Sheet& s) = 0;
+
+protected:
+    // Display rounding of a box's own text; "N/A" stays.
+    void round(std::string_view box, std::string_view pattern);
+    // Standard orifice on an in2 ladder for the area in areaBox: letter
+    // caption, orifice area and the flow it passes (W x area / required).
+    void chooseOrifice(std::string_view areaBox, correlations::OrificeColumn column, std::string_view letterLabel,
+                       std::string_view areaOut, std::string_view flowOut);
+    // The manufacturer's Kb, asked with the one-value input box.
+    KbFactor askKb();
+    // One report row: description at column 15, unit caption 60, values 85 and 110.
+    void row(shell::Sheet& s, double y, std::string_view description, const char* unitLabel, const char* value,
+             const char* value2 = nullptr);
+
+private:
+    const shell::DataFileLayout& layout_;
+};
+
+// The row of buttons along the top of both forms.
+void appendTwoPhaseButtons(std::vector<shell::ControlSpec>& controls);
+
+}  // namespace relief_valve
