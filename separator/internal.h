@@ -17,7 +17,7 @@ std::unique_ptr<shell::Form> makeFloodedWeirPicture(shell::Program& program);
 std::unique_ptr<shell::Form> makeNonfloodedWeirPicture(shell::Program& program);
 std::unique_ptr<shell::Form> makeBootPicture(shell::Program& program);
 
-// Forms still in their first form: captions, menus, the boxes and buttons
+// The other forms.
 // the rest of the program relies on (K value, key unit label, lengths,
 // navigation).
 std::unique_ptr<shell::Form> makeForm1(shell::Program& program);

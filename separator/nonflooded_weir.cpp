@@ -26,6 +26,8 @@ const Design& threephase::nonfloodedWeirDesign()
         x.frames = {Rect{120, 480, 5415, 3495},  Rect{5640, 480, 4455, 3495}, Rect{120, 4080, 4575, 2175},
                     Rect{5640, 4080, 4455, 1455}, Rect{4800, 6360, 3255, 855}, Rect{8160, 5640, 1935, 1575},
                     Rect{720, 7320, 7935, 1455},  Rect{120, 6360, 4575, 855}, Rect{}};
+        // Rows close enough for the levels and the bands to fit their frames.
+        x.bandPitch = 270;
         x.label21 = "micron";
         x.dim3Caption = "Weir distance water side";
         x.dim3Box = "weir";

@@ -72,6 +72,7 @@ std::unique_ptr<Form> makeMainWindow(Program& program)
 {
     FormSpec s{"MDIForm1", "Separator Rev B", WindowKind::Main, 11880, 8190};
     s.sizable = true;
+    s.maximized = true;  // the three-phase forms are larger than the designed client area
     s.controls = {
         menu("CHorizontal", "Horizontal"),
         menu("CVertical", "Vertical"),

@@ -59,7 +59,7 @@ FormSpec formSpec(const Design& d)
     }
 
     // Physical properties: description, unit, gas, oil, water.
-    const int gasX = 2760, oilX = 3600, waterX = 4440, boxW = 855, pitch = 270;
+    const int gasX = 2760, oilX = 3600, waterX = 4440, boxW = 855, pitch = d.dimensionPitch, ih = d.inputHeight;
     c.push_back(label("Label13", "UNIT", 1920, 240, 780, h).in("Frame1").boldFont());
     c.push_back(label("Label14", "GAS", gasX, 240, boxW, h).in("Frame1").boldFont().centered());
     c.push_back(label("Label15", "OIL", oilX, 240, boxW, h).in("Frame1").boldFont().centered());
@@ -83,10 +83,10 @@ FormSpec formSpec(const Design& d)
     for (const auto& r : rows) {
         c.push_back(label(r.rowLabel, r.caption, 120, y + 15, 1800, h).in("Frame1"));
         c.push_back(label(r.unitLabel, r.unit, 1920, y + 15, 780, h).in("Frame1"));
-        if (r.gas) c.push_back(textBox(r.gas, "", gasX, y, boxW, bh).in("Frame1"));
-        c.push_back(textBox(r.oil, "", oilX, y, boxW, bh).in("Frame1"));
-        if (r.water) c.push_back(textBox(r.water, "", waterX, y, boxW, bh).in("Frame1"));
-        y += pitch + 20;
+        if (r.gas) c.push_back(textBox(r.gas, "", gasX, y, boxW, ih).in("Frame1"));
+        c.push_back(textBox(r.oil, "", oilX, y, boxW, ih).in("Frame1"));
+        if (r.water) c.push_back(textBox(r.water, "", waterX, y, boxW, ih).in("Frame1"));
+        y += d.inputPitch;
     }
 
     // Separator dimensions: description, unit, value; then the levels.
@@ -105,13 +105,13 @@ FormSpec formSpec(const Design& d)
     for (const auto& r : dims) {
         c.push_back(label(r.rowLabel, r.caption, 120, y + 15, 1900, h).in("Frame2"));
         c.push_back(label(r.unitLabel, "mm", unitX, y + 15, 600, h).in("Frame2"));
-        c.push_back(textBox(r.box, "", valueX, y, levelW, bh).in("Frame2"));
+        c.push_back(textBox(r.box, "", valueX, y, levelW, ih).in("Frame2"));
         y += pitch;
     }
     c.push_back(label("Label31", "Design K value", 120, y + 15, 1900, h).in("Frame2"));
     c.push_back(label("Label44", "m/s", unitX, y + 15, 600, h).in("Frame2"));
-    c.push_back(button("Command1", "GPSA K Value", 2640, y - 15, 825, bh + 30).in("Frame2"));
-    c.push_back(lookupBox("kValue", valueX, y, levelW, bh).in("Frame2"));
+    c.push_back(button("Command1", "GPSA K Value", 2640, y - 15, 825, ih + 30).in("Frame2"));
+    c.push_back(lookupBox("kValue", valueX, y, levelW, ih).in("Frame2"));
     y += pitch + 30;
     c.push_back(label("Label32", d.levelsCaption, 120, y, 3000, h).in("Frame2").boldFont().fg(kRed));
     y += pitch - 30;
@@ -131,8 +131,8 @@ FormSpec formSpec(const Design& d)
     for (const auto& r : levels) {
         c.push_back(label(r.rowLabel, r.caption, 120, y + 15, 1900, h).in("Frame2"));
         c.push_back(label(r.unitLabel, "mm", unitX, y + 15, 600, h).in("Frame2"));
-        c.push_back(textBox(r.oil, "", oilLevelX, y, levelW, bh).in("Frame2"));
-        c.push_back(textBox(r.water, "", valueX, y, levelW, bh).in("Frame2"));
+        c.push_back(textBox(r.oil, "", oilLevelX, y, levelW, ih).in("Frame2"));
+        c.push_back(textBox(r.water, "", valueX, y, levelW, ih).in("Frame2"));
         y += pitch;
     }
 
@@ -146,7 +146,7 @@ FormSpec formSpec(const Design& d)
         c.push_back(label(heads[i][0], heads[i][1], colX[i], 450, colW, h).in("Frame3").centered());
     for (int k = 1; k <= 5; ++k) {
         const std::string n = std::to_string(k);
-        const int ry = 720 + 330 * (k - 1);
+        const int ry = 720 + d.bandPitch * (k - 1);
         c.push_back(label("Label" + std::to_string(56 + k), d.bandRows[static_cast<size_t>(k - 1)], 120, ry + 15,
                           1500, h)
                         .in("Frame3"));

@@ -39,6 +39,9 @@ struct Design {
     int buttonTop = 120;
     // Frame1 .. Frame9 (index 0 .. 8); Frame9 unused when there are no options.
     std::array<Rect, 9> frames{};
+    // Rows inside the frames: input rows of the properties frame, rows of
+    // the dimensions frame, height of the input boxes, band result rows.
+    int inputPitch = 240, dimensionPitch = 240, inputHeight = 285, bandPitch = 330;
     bool basisOptions = false;
     std::string option1, option2;  // captions of the adequacy-basis options
     std::string label21;           // design caption of the oil-in-water droplet unit

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,10 @@ const std::vector<std::string>& areaAndVolumeBoxes();
 const std::vector<std::string>& weightBoxes();
 // Unit captions of the results grid and the density, SI / English.
 std::vector<shell::UnitCaption> resultUnits();
+// Load, material pick, unit items, Calculate, Cancel/Exit (back to the
+// main window and the introduction), Open, Save and Print of both forms.
+void wireHandlers(shell::Form& form, const std::string& keyLabel, const std::vector<shell::UnitCaption>& units,
+                  const shell::DataFileLayout& layout, std::function<void()> calculate, std::function<void()> print);
 // Form load: the dished-end types and the materials.
 void fillLists(shell::Form& form);
 // A click on a material: its density, kg/m3 when the key caption reads

@@ -190,4 +190,29 @@ void printReport(Form& form, const std::string& title, const std::array<std::str
     shell::printReport(form, reportStyle(), titleLine, rows);
 }
 
+void wireHandlers(Form& form, const std::string& keyLabel, const std::vector<UnitCaption>& units,
+                  const DataFileLayout& layout, std::function<void()> calculate, std::function<void()> print)
+{
+    Form* f = &form;
+    const auto* unitTable = &units;
+    const auto* lines = &layout;
+    form.onLoad([f] { fillLists(*f); });
+    form.onClick("Combo2", [f, keyLabel] { pickMaterial(*f, keyLabel); });
+    form.onClick("CSIUnit", [f, unitTable] { applyUnitSystem(*f, *unitTable, true); });
+    form.onClick("CEngUnit", [f, unitTable] { applyUnitSystem(*f, *unitTable, false); });
+    form.onClick("Command1", std::move(calculate));
+    auto back = [f] {
+        Program& p = f->program();
+        const std::string name = f->name();
+        p.show("MDIForm1");
+        p.show("Form1");
+        p.hide(name);
+    };
+    form.onClick("Command2", back);
+    form.onClick("CExit", back);
+    form.onClick("CSave", [f, lines] { saveDataFile(*f, *lines); });
+    form.onClick("COpen", [f, lines] { openDataFile(*f, *lines); });
+    form.onClick("CPrint", std::move(print));
+}
+
 }  // namespace vessel::grid

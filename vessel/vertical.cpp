@@ -16,22 +16,7 @@ using correlations::dishedEndType;
 
 VerticalForm::VerticalForm(Program& program) : Form(program, spec())
 {
-    onLoad([this] { grid::fillLists(*this); });
-    onClick("Combo2", [this] { grid::pickMaterial(*this, "Label5"); });
-    onClick("CSIUnit", [this] { applyUnitSystem(*this, units(), true); });
-    onClick("CEngUnit", [this] { applyUnitSystem(*this, units(), false); });
-    onClick("Command1", [this] { calculate(); });
-    auto back = [this] {
-        Program& p = this->program();
-        p.show("MDIForm1");
-        p.show("Form1");
-        p.hide(name());
-    };
-    onClick("Command2", back);
-    onClick("CExit", back);
-    onClick("CSave", [this] { saveDataFile(*this, layout()); });
-    onClick("COpen", [this] { openDataFile(*this, layout()); });
-    onClick("CPrint", [this] { print(); });
+    grid::wireHandlers(*this, "Label5", units(), layout(), [this] { calculate(); }, [this] { print(); });
 }
 
 FormSpec VerticalForm::spec()

@@ -41,7 +41,7 @@ const Inputs kWeir[12] = {
 };
 
 const Inputs kBoot[12] = {
-    {"bootId", "800"},       {"bootHeight", "1500"}, {"hhshutOil", "1700"},    {"hlevelOil", "1500"},
+    {"bootId", "1500"},      {"bootHeight", "1500"}, {"hhshutOil", "1700"},    {"hlevelOil", "1500"},
     {"nlevelOil", "1200"},   {"llevelOil", "800"},   {"llshutOil", "600"},     {"hhshutWater", "1200"},
     {"hlevelWater", "1000"}, {"nlevelWater", "800"}, {"llevelWater", "400"},   {"llshutWater", "200"},
 };

@@ -268,3 +268,15 @@ TEST(Form4Form, ClearKeepsResultsAndOptionGpsaSendsTheLength)
     EXPECT_EQ(g["GPSA.prUnit"], "psig");
     EXPECT_EQ(g["GPSA.kUnit"], "ft/s");
 }
+
+TEST(Form4Rating, EnglishEdges)
+{
+    // No gas flow: the minimum nozzles of 2 in with the 6 in allowance.
+    expectResults(rate(with(kCaseC, F, {{"gasFlow", ""}}), true, "click Form4.Option1\n"), F,
+                  {{"inletDia", "2"}, {"indistance", "6"}, {"gasDia", "2"}, {"outdistance", "6"},
+                   {"calcVelocity", "0"}, {"gasAvail", "0"}, {"ogRestime", kExceeds}});
+    // No boot ID: every water box 0; an oil HHLL at the ID fills the vessel:
+    // 50.26544 x 300 / 12 + 2 x (pi/4)(4 x 64 - 512/3) - 401.43 - 293.91 - 222.5 -> 472.84.
+    expectResults(rate(with(kCaseC, F, {{"bootId", ""}, {"hhshutOil", "96"}}), true), F,
+                  {{"volumeWater1", "0"}, {"volumeWater5", "0"}, {"volumeOil4", "472.84"}});
+}

@@ -308,3 +308,17 @@ TEST(Form3Form, ClearUnitSwitchAndGpsa)
     EXPECT_EQ(g["GPSA.prUnit"], "kPag");
     EXPECT_EQ(g["GPSA.lengthUnit"], "mm");
 }
+
+TEST(Form3Rating, EnglishEdges)
+{
+    // No gas flow: the minimum nozzles of 2 in with the 6 in allowance.
+    expectResults(rate(with(kCaseC, F, {{"gasFlow", ""}}), true), F,
+                  {{"inletDia", "2"}, {"indistance", "6"}, {"gasDia", "2"}, {"outdistance", "6"},
+                   {"calcVelocity", "0"}, {"gasAvail", "0"}, {"ogRestime", kExceeds}});
+    // Oil HHLL at the ID: the oil side full, 50.26544 x 110 / 12 + (pi/4)(4 x 64 - 512/3)
+    // = 527.787 - 151.82 - 83.48 - 57.19 = 235.297 -> 235.3.
+    expectResults(rate(with(kCaseC, F, {{"hhshutOil", "96"}}), true), F, {{"volumeOil4", "235.3"}});
+    // No weir height in English: gas over the whole section, 18333.33 / (3600 x 50.26544) -> 0.101.
+    expectResults(rate(with(kCaseC, F, {{"weirHeight", ""}}), true), F,
+                  {{"calcVelocity", "0.101"}, {"volumeOil4", ""}});
+}

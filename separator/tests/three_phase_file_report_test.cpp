@@ -261,15 +261,20 @@ TEST(ThreePhaseReport, NonfloodedWeirRowsStandAtTheirColumns)
                            {"Oil in water residence time", 10, 12500, "", 0},
                            {"OK", 50, 12500, "Oil in water residence time", 10},
                        });
+    // The band heading row starts at column 30: it drops a line only when
+    // the heading above it reaches past that column.
+    const double bandY =
+        7000 + (sheet.x(10) + sheet.width("RESIDENCE TIME & VOLUME") > sheet.x(30) ? sheet.line() : 0.0);
+    const auto* time = sheet.find("Residence Time, min", bandY);
+    ASSERT_NE(time, nullptr);
+    EXPECT_NEAR(time->x1, sheet.x(30), 0.5);
     // Units follow their headings directly.
-    const double y = sheet.expectedY({"", 75, 7000, "", 0});
-    const auto* heading = sheet.find("Liquid Volume,", y);
-    const auto* heading2 = heading ? heading : sheet.find("Liquid Volume,", y + sheet.line());
-    ASSERT_NE(heading2, nullptr);
-    EXPECT_NEAR(heading2->x1, sheet.x(75), 0.5);
-    const auto* unit = sheet.find("ft³", heading2->y1);
+    const auto* heading = sheet.find("Liquid Volume,", bandY);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_NEAR(heading->x1, sheet.x(75), 0.5);
+    const auto* unit = sheet.find("ft³", bandY);
     ASSERT_NE(unit, nullptr);
-    EXPECT_NEAR(unit->x1, heading2->x1 + sheet.width("Liquid Volume,"), 0.5);
+    EXPECT_NEAR(unit->x1, heading->x1 + sheet.width("Liquid Volume,"), 0.5);
     const auto* velocity = sheet.find("VELOCITY CHECK,", 8750 + sheet.line());
     ASSERT_NE(velocity, nullptr);
     EXPECT_NEAR(velocity->x1, sheet.x(100), 0.5);

@@ -445,9 +445,11 @@ void QtUi::formShown(Form& form)
     if (!e || !e->window) return;
     switch (e->kind) {
     case WindowKind::Main:
-        if (form.spec().maximized && !e->window->isVisible())
+        if (form.spec().maximized && !e->window->isVisible()) {
+            // Without a window manager showMaximized() alone keeps the design size.
+            if (QScreen* screen = e->window->screen()) e->window->setGeometry(screen->availableGeometry());
             e->window->showMaximized();
-        else
+        } else
             e->window->show();
         e->window->raise();
         e->window->activateWindow();
