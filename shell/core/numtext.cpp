@@ -67,10 +67,10 @@ struct Decimal {
     bool negative = false;
 };
 
-Decimal decimal15(double x)
+Decimal decimalDigits(double x, int digits)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", x);
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, x);
     Decimal d;
     const char* p = buf;
     if (*p == '-') { d.negative = true; ++p; }
@@ -78,6 +78,44 @@ Decimal decimal15(double x)
         if (isDigit(*p)) d.digits.push_back(*p);
     if (*p == 'e') d.exponent = std::atoi(p + 1);
     return d;
+}
+
+Decimal decimal15(double x) { return decimalDigits(x, 15); }
+
+// Shortest text of x rounded to `digits` significant digits: plain from
+// 1E-04 up to below 10^digits, otherwise mantissa and exponent.
+std::string generalText(double x, int digits)
+{
+    if (!std::isfinite(x) || x == 0.0) return "0";
+    const Decimal d = decimalDigits(x, digits);
+    std::string sig = d.digits;
+    while (sig.size() > 1 && sig.back() == '0') sig.pop_back();
+    std::string out = d.negative ? "-" : "";
+    const int e = d.exponent;
+    if (e >= -4 && e < digits) {
+        if (e < 0) {
+            out += "0.";
+            out.append(static_cast<size_t>(-e - 1), '0');
+            out += sig;
+        } else if (static_cast<int>(sig.size()) <= e + 1) {
+            out += sig;
+            out.append(static_cast<size_t>(e + 1) - sig.size(), '0');
+        } else {
+            out += sig.substr(0, static_cast<size_t>(e + 1));
+            out.push_back('.');
+            out += sig.substr(static_cast<size_t>(e + 1));
+        }
+        return out;
+    }
+    out.push_back(sig[0]);
+    if (sig.size() > 1) {
+        out.push_back('.');
+        out += sig.substr(1);
+    }
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "E%c%02d", e < 0 ? '-' : '+', (e < 0 ? -e : e) % 1000);
+    out += buf;
+    return out;
 }
 
 }  // namespace
@@ -176,38 +214,14 @@ std::string formatFixed(double x, std::string_view pattern)
 
 std::string formatFixed(Num x, std::string_view pattern) { return formatFixed(x.value(), pattern); }
 
-std::string fullText(double x)
+std::string fullText(double x) { return generalText(x, 15); }
+
+std::string singleText(Num x)
 {
-    if (!std::isfinite(x) || x == 0.0) return "0";
-    const Decimal d = decimal15(x);
-    std::string digits = d.digits;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string out = d.negative ? "-" : "";
-    const int e = d.exponent;
-    if (e >= -4 && e < 15) {
-        if (e < 0) {
-            out += "0.";
-            out.append(static_cast<size_t>(-e - 1), '0');
-            out += digits;
-        } else if (static_cast<int>(digits.size()) <= e + 1) {
-            out += digits;
-            out.append(static_cast<size_t>(e + 1) - digits.size(), '0');
-        } else {
-            out += digits.substr(0, static_cast<size_t>(e + 1));
-            out.push_back('.');
-            out += digits.substr(static_cast<size_t>(e + 1));
-        }
-        return out;
-    }
-    out.push_back(digits[0]);
-    if (digits.size() > 1) {
-        out.push_back('.');
-        out += digits.substr(1);
-    }
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
-    out += buf;
-    return out;
+    if (!x.ok()) return "0";
+    const float f = static_cast<float>(x.value());
+    if (!std::isfinite(f)) return "0";
+    return generalText(static_cast<double>(f), 7);
 }
 
 std::string formatResult(double x, std::string_view pattern)

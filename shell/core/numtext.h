@@ -34,6 +34,11 @@ std::string formatFixed(Num x, std::string_view pattern);
 // from 1E-04 up to below 1E+15, otherwise "1.71E-05", "1E+15".
 std::string fullText(double x);
 
+// The 7-significant-digit text of a value stored in single precision, the
+// same shortest form with plain notation from 1E-04 up to below 1E+07
+// ("14227.41", "1.234568E+07"); a failed value gives "0".
+std::string singleText(Num x);
+
 // Result display: formatFixed, read back as its leading number, fullText.
 // 2.5 "0.00" -> "2.5"; 0.99 "0.0" -> "1"; -0.16 "0.0" -> "-0.2".
 std::string formatResult(double x, std::string_view pattern);

@@ -199,6 +199,10 @@ QWidget* FormView::build(const Control& c, QWidget* container)
             b->setCompleter(nullptr);
             b->lineEdit()->installEventFilter(this);  // Enter picks nothing
             connect(b->lineEdit(), &QLineEdit::textEdited, this, [this, name](const QString& t) { userText(name, t); });
+            // Qt picks the entry matching the typed text when the field loses
+            // the focus and reports it as activated; only a choice from the
+            // list is a pick here.
+            QObject::disconnect(b->lineEdit(), &QLineEdit::editingFinished, b, nullptr);
         }
         connect(b, &QComboBox::activated, this, [this, name](int i) { userPick(name, i); });
         w = b;

@@ -371,6 +371,7 @@ void QtUi::formCreated(Form& form)
     case WindowKind::Main: {
         MainFrame* frame = ensureFrame();
         frame->setWindowTitle(caption);
+        if (spec.back) frame->area()->setBackground(QColor(spec.back->r, spec.back->g, spec.back->b));
         e.window = frame;
         mainEntry_ = &e;
         break;

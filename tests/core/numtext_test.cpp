@@ -107,3 +107,14 @@ TEST(NumText, FormatResultOfText)
     EXPECT_EQ(shell::formatResultText("0.0004", "0.000"), "0");
     EXPECT_EQ(shell::formatResultText("N/A", "0.0"), "0");
 }
+
+TEST(NumText, SingleText)
+{
+    EXPECT_EQ(shell::singleText(14227.4140625), "14227.41");
+    EXPECT_EQ(shell::singleText(0.1), "0.1");
+    EXPECT_EQ(shell::singleText(8500), "8500");
+    EXPECT_EQ(shell::singleText(12345678), "1.234568E+07");
+    EXPECT_EQ(shell::singleText(0.00001234567), "1.234567E-05");
+    EXPECT_EQ(shell::singleText(shell::Num::failed()), "0");
+    EXPECT_EQ(shell::singleText(1e39), "0");  // beyond single precision
+}

@@ -180,6 +180,10 @@ TEST_F(Widgets, ComboTypingFiresChangeAndChoosingFiresClick)
     EXPECT_EQ(calc().comboChanges, 2);
     EXPECT_EQ(calc().comboClicks, 0);
     EXPECT_EQ(calc().listIndex("Combo1"), -1);
+    // Leaving the field while it holds an entry's text chooses nothing either.
+    emit combo->lineEdit()->editingFinished();
+    EXPECT_EQ(calc().comboClicks, 0);
+    EXPECT_EQ(calc().listIndex("Combo1"), -1);
     // Choosing an entry: the activated signal a user's choice sends.
     emit combo->activated(2);
     EXPECT_EQ(calc().comboClicks, 1);

@@ -1,0 +1,3 @@
+#include "shell/qt/app.h"
+std::unique_ptr<shell::Program> makeCorrosionProgram(shell::Ui&);
+int main(int argc, char** argv) { return shell::qt::runProgram(argc, argv, &makeCorrosionProgram); }
