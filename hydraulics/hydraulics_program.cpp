@@ -3,9 +3,10 @@
 #include "hydraulics/gas_line.h"
 #include "hydraulics/heat_transfer.h"
 #include "hydraulics/liquid_line.h"
-#include "hydraulics/neighbour_forms.h"
 #include "hydraulics/pipe_size_dialog.h"
+#include "hydraulics/split_flow.h"
 #include "hydraulics/table_windows.h"
+#include "hydraulics/two_phase.h"
 #include "shell/core/common.h"
 
 namespace hydraulics {
@@ -167,7 +168,9 @@ std::unique_ptr<Program> makeProgram(Ui& ui)
     p->define("Project", [](Program& pr) { return makeProjectForm(pr, WindowKind::TopLevel); });
     p->define("Form2", makeLiquidLineForm);
     p->define("Form3", makeGasLineForm);
-    p->define("Form4", makeTwoPhaseForm);
+    p->define("Form4", makeTwoPhaseLineForm);
+    p->define("Form5", makeSplitFlowForm);
+    p->define("Split13", makeSplitSketch);
     p->define("Heattransfer", makeHeatTransferDialog);
     p->define("Diameter", [](Program& pr) { return makePipeSizeDialog(pr, hydraulicsPipeSizeHandBack); });
     p->define("Rough1", makeRoughnessTable);
