@@ -379,14 +379,20 @@ void QtUi::formCreated(Form& form)
     case WindowKind::Child: {
         MainFrame* frame = ensureFrame();
         e.view = new FormView(form);
-        auto* sub = new ChildWindow(nullptr, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                 Qt::WindowMinimizeButtonHint |
-                                                 (spec.closeBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0)));
+        // A form without a close box gets neither the button nor the system menu's Close.
+        const Qt::WindowFlags childFlags =
+            spec.closeBox ? Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                Qt::WindowCloseButtonHint
+                          : Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
+        auto* sub = new ChildWindow(nullptr, childFlags);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWindowIcon(formIcon());
         sub->setWidget(e.view);
         sub->setWindowTitle(caption);
-        sub->onUserClose = [program, name] { program->destroy(name); };
+        if (spec.closeBox)
+            sub->onUserClose = [program, name] { program->destroy(name); };
+        else
+            sub->onUserClose = [] {};  // Ctrl+F4 on a form without a close box does nothing
         frame->area()->addSubWindow(sub);
         sub->hide();  // created hidden; a show makes it visible
         if (!spec.sizable) sub->setFixedSize(sub->sizeHint());
