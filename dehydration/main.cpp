@@ -1,0 +1,5 @@
+#include "shell/qt/app.h"
+
+std::unique_ptr<shell::Program> makeDehydrationProgram(shell::Ui&);
+
+int main(int argc, char** argv) { return shell::qt::runProgram(argc, argv, &makeDehydrationProgram); }
