@@ -1,5 +1,6 @@
 // Tamsolt: main window, start-up and the windows every form shares.
 #include "exchanger/forms.h"
+#include "exchanger/shell_tube.h"
 
 #include "shell/core/common.h"
 
@@ -85,6 +86,9 @@ std::unique_ptr<shell::Program> makeProgram(shell::Ui& ui)
     p->define("Form2", makeBareTubeForm);
     p->define("Form3", makeFinnedTubeForm);
     p->define("Form4", makeShellTubeForm);
+    p->define("TubeCount", makeSquarePitchTable);
+    p->define("TriPitch", makeTriangularPitchTable);
+    p->define("Fins", makeFinsPicture);
     return p;
 }
 
