@@ -9,7 +9,7 @@
 
 #include "blowdown/forms.h"
 #include "shell/core/program.h"
-#include "tools/formdriver/shell_target.h"
+#include "tools/formdriver/run.h"
 
 using namespace shell;
 using blowdown::element;
@@ -43,36 +43,9 @@ std::string page1Script()
     return s.str();
 }
 
-struct DriverRun {
-    std::map<std::string, std::string> controls;
-    std::vector<std::string> messages;
-    std::string operator[](const std::string& k) const
-    {
-        auto it = controls.find(k);
-        return it == controls.end() ? "<missing " + k + ">" : it->second;
-    }
-};
+using DriverRun = driver::Run;
 
-DriverRun drive(const std::string& script)
-{
-    auto target = driver::shellTarget(&makeBrassikProgram);
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    const int failures = driver::runScript(*target, in, out, err);
-    EXPECT_EQ(failures, 0) << err.str();
-    DriverRun run;
-    std::istringstream lines(out.str());
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("message: ", 0) == 0) {
-            run.messages.push_back(line.substr(9));
-            continue;
-        }
-        const auto eq = line.find('=');
-        if (eq != std::string::npos) run.controls[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return run;
-}
+DriverRun drive(const std::string& script) { return driver::run(&makeBrassikProgram, script); }
 
 const RecordingCanvas::Item* textAt(const RecordingCanvas& c, std::string_view text, double y)
 {

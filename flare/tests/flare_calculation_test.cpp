@@ -8,41 +8,13 @@
 #include <vector>
 
 #include "flare/program.h"
-#include "tools/formdriver/shell_target.h"
+#include "tools/formdriver/run.h"
 
 namespace {
 
-struct DriverRun {
-    std::map<std::string, std::string> controls;  // "Form1.stackdia" -> "0.303"
-    std::vector<std::string> messages;
-    int failures = 0;
+using DriverRun = driver::Run;
 
-    std::string operator[](const std::string& key) const
-    {
-        const auto it = controls.find(key);
-        return it == controls.end() ? "<missing " + key + ">" : it->second;
-    }
-};
-
-DriverRun runDriver(const std::string& script)
-{
-    auto target = driver::shellTarget(&makeCalbrekProgram);
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    DriverRun run;
-    run.failures = driver::runScript(*target, in, out, err);
-    std::istringstream lines(out.str());
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.rfind("message: ", 0) == 0) {
-            run.messages.push_back(line.substr(9));
-            continue;
-        }
-        const auto eq = line.find('=');
-        if (eq != std::string::npos) run.controls[line.substr(0, eq)] = line.substr(eq + 1);
-    }
-    return run;
-}
+DriverRun runDriver(const std::string& script) { return driver::run(&makeCalbrekProgram, script); }
 
 using Boxes = std::vector<std::pair<std::string, std::string>>;
 
