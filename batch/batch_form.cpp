@@ -305,11 +305,6 @@ void BatchForm::pickFluid()
     setFluidRows(text("Label30") == "Steam");
 }
 
-void BatchForm::roundBox(std::string_view box, std::string_view pattern)
-{
-    setText(box, formatResultText(text(box), pattern));
-}
-
 // Five equal sections from the initial to the final medium temperature. Each
 // step reads back the text the step before wrote.
 void BatchForm::fillSections()
@@ -342,8 +337,8 @@ void BatchForm::calculate()
     set(cylvol, kPi / 4 * pow(vesselid / 1000, 2) * (num("Mediumht") / 1000));
     setFull("Volume", headvol + cylvol);
     setFull("Weight", num("Volume") * num("Meddenin"));  // density at the initial temperature
-    roundBox("Volume", "0.000");
-    roundBox("Weight", "0");
+    reformat("Volume", "0.000");
+    reformat("Weight", "0");
 
     // Heat-transfer surface: outside of the coil pipe over its length, or the
     // jacketed wall (with the bottom head when it is jacketed too).
@@ -356,7 +351,7 @@ void BatchForm::calculate()
         if (text("Label50") == "Yes") setFull("Area", headarea + cylarea);
         else setFull("Area", cylarea);
     }
-    roundBox("Area", "0.000");
+    reformat("Area", "0.000");
 
     const cr::AgitatorConstant agitator = cr::agitatorConstant(text("Label8"), coil);
     if (agitator.anchorWithCoil) {
@@ -377,7 +372,7 @@ void BatchForm::calculate()
         for (int i = 0; i < kSections; ++i) {
             const std::string box = element("Viscavtemp", i);
             setFull(box, cr::vogelViscosity(fit.a.value(), fit.b.value(), fit.c.value(), num(element("Sectempav", i))));
-            roundBox(box, "0.00");
+            reformat(box, "0.00");
         }
     }
     auto wallViscosity = [&](Num t) {
@@ -427,7 +422,7 @@ void BatchForm::calculate()
             else
                 setFull(box, cr::jacketFilmCoefficient(coolreynolds, coolprandtl, num("Avcond"), coolde,
                                                        num("Vesselod"), num("Vesselid")));
-            roundBox(box, "0.0");
+            reformat(box, "0.0");
         }
     }
 
@@ -452,10 +447,10 @@ void BatchForm::calculate()
                                                  viscratio[i]));
         set(totresist[i], Num(1) / num(med) + Num(1) / num(cool) + num("Fouling"));
         setFull(overall, Num(1) / totresist[i]);
-        roundBox(surf, "0.0");
-        roundBox(viscSurf, "0.00");
-        roundBox(med, "0.0");
-        roundBox(overall, "0.0");
+        reformat(surf, "0.0");
+        reformat(viscSurf, "0.00");
+        reformat(med, "0.0");
+        reformat(overall, "0.0");
     }
 
     // Stage 2: heat of each section, kJ.
@@ -470,7 +465,7 @@ void BatchForm::calculate()
             set(tempdiffin[i], num("Tempin") - num(element("Sectempin", i)));
             set(tempdiffout[i], num("Tempin") - num(element("Sectempout", i)));
             setFull(lmtd, cr::batchLogMeanTempDiff(tempdiffin[i], tempdiffout[i]));
-            roundBox(lmtd, "0.00");
+            reformat(lmtd, "0.00");
         } else {
             setText(lmtd, kNotApplicable);
         }
@@ -486,8 +481,8 @@ void BatchForm::calculate()
             set(steamrate[i], num(element("Lmtd", i)) * num("Area") * num(overall) * Num(3.6));
             setFull(time, secduty[i] / steamrate[i]);
             setFull(out, num("Tempin"));
-            roundBox(out, "0.0");
-            roundBox(time, "0.00");
+            reformat(out, "0.0");
+            reformat(time, "0.00");
             continue;
         }
         if (heating) set(tempratiolog[i], log((num("Tempin") - sectIn) / (num("Tempin") - sectOut)));
@@ -498,8 +493,8 @@ void BatchForm::calculate()
         setFull(time, tempratiolog[i] / ratefactor[i]);
         if (heating) setFull(out, num("Tempin") - secduty[i] / num(time) / num("Flow") / num("Avspheat"));
         else setFull(out, secduty[i] / num(time) / num("Flow") / num("Avspheat") + num("Tempin"));
-        roundBox(time, "0.00");
-        roundBox(out, "0.0");
+        reformat(time, "0.00");
+        reformat(out, "0.0");
     }
 
     // Stage 5: the sum of the five shown times.

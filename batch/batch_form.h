@@ -38,7 +38,6 @@ public:
         ratefactor{};
 
 private:
-    void roundBox(std::string_view box, std::string_view pattern);
     void pickMode();
     void pickSurface();
     void pickFluid();

@@ -337,7 +337,7 @@ void TegForm::formatResults()
         {"stripping", "0.00"},  {"rebduty", "0"},        {"glyduty", "0"},      {"gasduty", "0"},
         {"strstage", "0"},
     };
-    for (const auto& [box, pattern] : formats) setText(box, formatResultText(text(box), pattern));
+    for (const auto& [box, pattern] : formats) reformat(box, pattern);
 }
 
 void TegForm::calculate()

@@ -405,29 +405,29 @@ void BareTubeForm::calculate()
     const bool rated = rate();
     if (text("Label27") == "in") fromWorkingUnits(rated);
 
-    round("tubevisc", "0.000");
-    round("tubeviscmet", "0.000");
-    round("tubedensity", "0.00");
-    round("tubespheat", "0.00");
-    round("shelvisc", "0.000");
-    round("shelviscmet", "0.000");
-    round("sheldensity", "0.00");
-    round("shelspheat", "0.00");
-    round("tubenre", "0");
-    round("tpdropnre", "0");
-    round("tubehi", "0.0");
-    round("tubehio", "0.0");
-    round("tubeff", "0.0000");
-    round("tubeprdrop", "0.000");
-    round("shelnre", "0");
-    round("spdropnre", "0");
-    round("shelho", "0.0");
-    round("lmtd", "0.0");
-    round("overallu", "0.0");
-    round("shelff", "0.0000");
-    round("shelprdrop", "0.000");
-    round("surarea", "0.0");
-    round("overdes", "0.0");
+    reformat("tubevisc", "0.000");
+    reformat("tubeviscmet", "0.000");
+    reformat("tubedensity", "0.00");
+    reformat("tubespheat", "0.00");
+    reformat("shelvisc", "0.000");
+    reformat("shelviscmet", "0.000");
+    reformat("sheldensity", "0.00");
+    reformat("shelspheat", "0.00");
+    reformat("tubenre", "0");
+    reformat("tpdropnre", "0");
+    reformat("tubehi", "0.0");
+    reformat("tubehio", "0.0");
+    reformat("tubeff", "0.0000");
+    reformat("tubeprdrop", "0.000");
+    reformat("shelnre", "0");
+    reformat("spdropnre", "0");
+    reformat("shelho", "0.0");
+    reformat("lmtd", "0.0");
+    reformat("overallu", "0.0");
+    reformat("shelff", "0.0000");
+    reformat("shelprdrop", "0.000");
+    reformat("surarea", "0.0");
+    reformat("overdes", "0.0");
 }
 
 bool BareTubeForm::rate()
@@ -668,11 +668,6 @@ void BareTubeForm::annulusFrictionDrop(Num re, Num density, Num velocity, Num le
 void BareTubeForm::capCondensing(std::string_view box)
 {
     if (ex::condensingFilmCapped(num(box))) setText(box, "8500");
-}
-
-void BareTubeForm::round(std::string_view box, std::string_view pattern)
-{
-    setText(box, formatResultText(text(box), pattern));
 }
 
 void BareTubeForm::print()

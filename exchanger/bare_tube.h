@@ -53,7 +53,6 @@ private:
     void annulusFrictionDrop(shell::Num re, shell::Num density, shell::Num velocity, shell::Num length,
                              shell::Num dePressure);
     void capCondensing(std::string_view box);
-    void round(std::string_view box, std::string_view pattern);
 };
 
 }  // namespace exchanger

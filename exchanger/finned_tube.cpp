@@ -425,11 +425,6 @@ void FinnedTubeForm::fromWorkingUnits(bool results)
     setFull("surfacetube", num("surfacetube") / ft2);
 }
 
-void FinnedTubeForm::round(std::string_view box, std::string_view pattern)
-{
-    setText(box, formatResultText(text(box), pattern));
-}
-
 void FinnedTubeForm::calculate()
 {
     const bool english = text("Label38") == "in";
@@ -439,25 +434,25 @@ void FinnedTubeForm::calculate()
 
     for (const char* box : {"tubevisc", "tubeviscmet", "tubedensity", "tubespheat", "shelvisc", "shelviscmet",
                             "sheldensity", "shelspheat"})
-        round(box, "0.000");
-    round("tubenre", "0");
-    round("tpdropnre", "0");
-    round("tubehi", "0.0");
-    round("tubeff", "0.0000");
-    round("tubeprdrop", "0.000");
-    round("shelnre", "0");
-    round("spdropnre", "0");
-    round("shelho", "0.0");
-    round("fineff", "0.000");
-    round("surfacefin", "0.0");
-    round("surfacebare", "0.0");
-    round("shelhoi", "0.0");
-    round("shelff", "0.0000");
-    round("shelprdrop", "0.000");
-    round("lmtd", "0.0");
-    round("overallu", "0.0");
-    round("surfacetube", "0.0");
-    round("overdes", "0.0");
+        reformat(box, "0.000");
+    reformat("tubenre", "0");
+    reformat("tpdropnre", "0");
+    reformat("tubehi", "0.0");
+    reformat("tubeff", "0.0000");
+    reformat("tubeprdrop", "0.000");
+    reformat("shelnre", "0");
+    reformat("spdropnre", "0");
+    reformat("shelho", "0.0");
+    reformat("fineff", "0.000");
+    reformat("surfacefin", "0.0");
+    reformat("surfacebare", "0.0");
+    reformat("shelhoi", "0.0");
+    reformat("shelff", "0.0000");
+    reformat("shelprdrop", "0.000");
+    reformat("lmtd", "0.0");
+    reformat("overallu", "0.0");
+    reformat("surfacetube", "0.0");
+    reformat("overdes", "0.0");
 }
 
 bool FinnedTubeForm::rate()

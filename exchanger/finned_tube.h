@@ -38,7 +38,6 @@ private:
     void tubeSide();
     void tubeFriction(shell::Num density, shell::Num velocity, shell::Num length);
     void annulus();
-    void round(std::string_view box, std::string_view pattern);
 };
 
 }  // namespace exchanger

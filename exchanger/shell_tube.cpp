@@ -431,7 +431,7 @@ void ShellTubeForm::calculate()
         {"tubeprdrop", "0.000"}, {"shelho", "0.0"},     {"lmtd", "0.0"},    {"overallu", "0.0"},
         {"shelprdrop", "0.000"}, {"surarea", "0.0"},    {"overdes", "0.0"},
     };
-    for (const auto& [box, pattern] : patterns) setText(box, formatResultText(text(box), pattern));
+    for (const auto& [box, pattern] : patterns) reformat(box, pattern);
 }
 
 ShellTubeForm::Fluid ShellTubeForm::fluid(bool tubeSide)

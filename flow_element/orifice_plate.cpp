@@ -347,7 +347,7 @@ void calculateOrificePlate(Form& f)
     fixed("expCoeff", "0.00000");
     fixed("betaratio", "0.0000");
     fixed("orificedia", "0.000");
-    f.setText("nonrecDrop", formatResultText(f.text("nonrecDrop"), "0.000"));
+    f.reformat("nonrecDrop", "0.000");
     fixed("uncertain", "0.0000");
     fixed("minuncertain", "0.0000");
     fixed("minDrop", "0.000");

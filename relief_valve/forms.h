@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "shell/core/form.h"
 #include "shell/core/program.h"
@@ -26,6 +27,10 @@ inline constexpr int kResultsBannerColumn = 60;
 void returnToIntro(shell::Form& form);
 
 // Frame and passive windows.
+// The last rounding of a result box: FormatResult of its own text, except
+// that "N/A" stays.
+void reformatResult(shell::Form& form, std::string_view box, std::string_view pattern);
+
 std::unique_ptr<shell::Form> makeMainWindow(shell::Program& program);   // MDIForm1
 std::unique_ptr<shell::Form> makeIntroForm(shell::Program& program);    // Form1
 std::unique_ptr<shell::Form> makeHelpBox(shell::Program& program);      // Help

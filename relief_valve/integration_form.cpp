@@ -285,12 +285,6 @@ IntegrationForm::IntegrationForm(Program& program) : Form(program, spec())
     onClick("calculate", [this] { calculate(); });
 }
 
-void IntegrationForm::round(std::string_view box, std::string_view pattern)
-{
-    if (text(box) == rv::kNotApplicable) return;
-    setText(box, formatResultText(text(box), pattern));
-}
-
 void IntegrationForm::updateRelievingPressure()
 {
     // Each write that changes revpress refills the pressure column at once.
@@ -337,7 +331,7 @@ void IntegrationForm::calculate()
         } else {
             setFull("valuekb", kb.value);
             // The band below 16 % overpressure shows its factor to two decimals.
-            if (!when(op >= Num(21)) && !when(op >= Num(16))) round("valuekb", "0.00");
+            if (!when(op >= Num(21)) && !when(op >= Num(16))) reformatResult(*this, "valuekb", "0.00");
         }
     }
     // 2. A conventional valve takes at most 10 % back pressure.
@@ -363,9 +357,9 @@ void IntegrationForm::calculate()
         const Num rhoBefore = num(element("volume", i - 1));
         setFull(integral, num(element("integral", i - 1)) +
                               (((k * step) * ((Num(1) / rho) + (Num(1) / rhoBefore))) / Num(2)));
-        round(integral, "0.0");
+        reformatResult(*this, integral, "0.0");
         setFull(massflux, sqrt((pow(rho, Num(2)) * Num(2)) * num(integral)));
-        round(massflux, "0.0");
+        reformatResult(*this, massflux, "0.0");
         if (when(num(massflux) < num(element("massflux", i - 1)))) {
             show("flux", num(element("massflux", i - 1)), "0.0");
             fell = true;
@@ -396,8 +390,8 @@ void IntegrationForm::calculate()
     chooseOrifice("asmearea", si ? rv::OrificeColumn::ActualMm2 : rv::OrificeColumn::ActualIn2, "Label67",
                   "asmeactarea", "asmemaxflow");
     // 11. Whole numbers for the flows.
-    round("maxflow", "0");
-    round("asmemaxflow", "0");
+    reformatResult(*this, "maxflow", "0");
+    reformatResult(*this, "asmemaxflow", "0");
 }
 
 void IntegrationForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn column, std::string_view letterLabel,

@@ -38,7 +38,6 @@ public:
     void fillPressureColumn();       // flashpress, revpress
 
 private:
-    void round(std::string_view box, std::string_view pattern);
     void chooseOrifice(std::string_view areaBox, correlations::OrificeColumn column, std::string_view letterLabel,
                        std::string_view areaOut, std::string_view flowOut);
 };

@@ -308,15 +308,15 @@ void LiquidForm::calculate()
     chooseOrifice("asmearea", actual, "Label17", "asmeactarea", "asmemaxflow", rv::kOrificeExceedsT);
 
     // 13. Rounding for display.
-    round("revpress", "0.0");
-    round("valuekw", "0.000");
-    round("valuekc", "0.000");
-    round("reynold", "0");
-    round("valuekv", "0.000");
-    round("area", "0.00");
-    round("asmearea", "0.00");
-    round("maxflow", "0");
-    round("asmemaxflow", "0");
+    reformatResult(*this, "revpress", "0.0");
+    reformatResult(*this, "valuekw", "0.000");
+    reformatResult(*this, "valuekc", "0.000");
+    reformatResult(*this, "reynold", "0");
+    reformatResult(*this, "valuekv", "0.000");
+    reformatResult(*this, "area", "0.00");
+    reformatResult(*this, "asmearea", "0.00");
+    reformatResult(*this, "maxflow", "0");
+    reformatResult(*this, "asmemaxflow", "0");
 }
 
 void LiquidForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn column, std::string_view letterLabel,
@@ -333,12 +333,6 @@ void LiquidForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn colum
     setText(letterLabel, rv::orificeName(r));
     setText(areaOut, rv::orificeAreaText(r, column));
     setFull(flowOut, rv::maximumFlow(num(areaOut), num("massflow"), num(areaBox)));
-}
-
-void LiquidForm::round(std::string_view box, std::string_view pattern)
-{
-    if (text(box) == rv::kNotApplicable) return;
-    setText(box, formatResultText(text(box), pattern));
 }
 
 void LiquidForm::print()

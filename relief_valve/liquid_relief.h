@@ -34,7 +34,6 @@ private:
     shell::Num requiredArea(bool si, shell::Num q, bool withKv);
     void chooseOrifice(std::string_view areaBox, correlations::OrificeColumn column, std::string_view letterLabel,
                        std::string_view areaOut, std::string_view flowOut, const char* exceedsText);
-    void round(std::string_view box, std::string_view pattern);
 };
 
 }  // namespace relief_valve

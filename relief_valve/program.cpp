@@ -1,6 +1,8 @@
 // Quenrid: main window, start-up and the windows every form shares.
 #include "relief_valve/forms.h"
 
+#include "correlations/relief_valve.h"
+
 #include "relief_valve/superheat_tables.h"
 #include "shell/core/common.h"
 
@@ -22,6 +24,12 @@ public:
 };
 
 }  // namespace
+
+void reformatResult(shell::Form& form, std::string_view box, std::string_view pattern)
+{
+    if (form.text(box) == correlations::kNotApplicable) return;
+    form.reformat(box, pattern);
+}
 
 shell::ReportStyle reportStyle()
 {

@@ -277,13 +277,13 @@ void SteamForm::calculate()
     }
 
     // 11. Rounding for display.
-    for (const char* box : {"massflow", "setpress", "backpress", "temp", "revpress"}) round(box, "0.0");
-    round("valuekb", "0.000");
-    round("valuekc", "0.0");
-    round("valuekn", "0.000");
-    for (const char* box : {"area", "asmearea", "actarea", "asmeactarea"}) round(box, "0.00");
-    round("maxflow", "0.0");
-    round("asmemaxflow", "0.0");
+    for (const char* box : {"massflow", "setpress", "backpress", "temp", "revpress"}) reformatResult(*this, box, "0.0");
+    reformatResult(*this, "valuekb", "0.000");
+    reformatResult(*this, "valuekc", "0.0");
+    reformatResult(*this, "valuekn", "0.000");
+    for (const char* box : {"area", "asmearea", "actarea", "asmeactarea"}) reformatResult(*this, box, "0.00");
+    reformatResult(*this, "maxflow", "0.0");
+    reformatResult(*this, "asmemaxflow", "0.0");
 }
 
 void SteamForm::size()
@@ -322,12 +322,6 @@ void SteamForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn column
     setText(letterLabel, rv::orificeName(r));
     setText(areaOut, rv::orificeAreaText(r, column));
     setFull(flowOut, rv::maximumFlow(num(areaOut), num("massflow"), num(areaBox)));
-}
-
-void SteamForm::round(std::string_view box, std::string_view pattern)
-{
-    if (text(box) == rv::kNotApplicable) return;
-    setText(box, formatResultText(text(box), pattern));
 }
 
 void SteamForm::print()

@@ -38,7 +38,6 @@ private:
     // Box := box x factor (or / factor), full precision; "N/A" and other
     // non-numbers stay.
     void scale(std::string_view box, double factor, bool divide);
-    void round(std::string_view box, std::string_view pattern);
 };
 
 }  // namespace relief_valve

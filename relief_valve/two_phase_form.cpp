@@ -47,12 +47,6 @@ TwoPhaseForm::TwoPhaseForm(Program& program, FormSpec spec, const DataFileLayout
     onClick("calculate", [this] { calculate(); });
 }
 
-void TwoPhaseForm::round(std::string_view box, std::string_view pattern)
-{
-    if (text(box) == rv::kNotApplicable) return;
-    setText(box, formatResultText(text(box), pattern));
-}
-
 void TwoPhaseForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn column, std::string_view letterLabel,
                                  std::string_view areaOut, std::string_view flowOut)
 {

@@ -38,7 +38,6 @@ public:
 
 protected:
     // Display rounding of a box's own text; "N/A" stays.
-    void round(std::string_view box, std::string_view pattern);
     // Standard orifice on an in2 ladder for the area in areaBox: letter
     // caption, orifice area and the flow it passes (W x area / required).
     void chooseOrifice(std::string_view areaBox, correlations::OrificeColumn column, std::string_view letterLabel,

@@ -339,21 +339,21 @@ void TwoPhaseType1Form::calculate()
         for (const char* box : {"area", "asmearea", "actarea", "asmeactarea"}) scale(box, uf::Mm2PerIn2);
 
     // 12. Display rounding.
-    round("massflow", "0");
+    reformatResult(*this, "massflow", "0");
     for (const char* box : {"liqdensity", "setpress", "bubbpress", "lowdensity", "backpress", "revpress"})
-        round(box, "0.0");
-    for (const char* box : {"omega", "etast", "etas"}) round(box, "0.000");
+        reformatResult(*this, box, "0.0");
+    for (const char* box : {"omega", "etast", "etas"}) reformatResult(*this, box, "0.000");
     if (low)
         show("critprratio", etaC, "0.000");
     else
         setText("critprratio", formatResultText(text("etas"), "0.000"));
-    round("backprratio", "0.000");
-    round("flux", "0.00");
+    reformatResult(*this, "backprratio", "0.000");
+    reformatResult(*this, "flux", "0.00");
     setText("prcorrection", kb.display());
     show("comcorrection", kc, "0.000");
-    round("maxflow", "0");
-    round("asmemaxflow", "0");
-    for (const char* box : {"area", "asmearea", "actarea", "asmeactarea"}) round(box, "0.00");
+    reformatResult(*this, "maxflow", "0");
+    reformatResult(*this, "asmemaxflow", "0");
+    for (const char* box : {"area", "asmearea", "actarea", "asmeactarea"}) reformatResult(*this, box, "0.00");
 }
 
 void TwoPhaseType1Form::reportRows(Sheet& s)

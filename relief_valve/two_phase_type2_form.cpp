@@ -329,25 +329,25 @@ void TwoPhaseType2Form::calculate()
     }
 
     // 12. Display rounding.
-    round("massflow", "0");
-    round("twophspvol", "0.00000");
-    round("setpress", "0.0");
-    round("lowspvol", "0.00000");
-    round("backpress", "0.0");
-    round("revpress", "0.0");
-    round("omega", "0.000");
+    reformatResult(*this, "massflow", "0");
+    reformatResult(*this, "twophspvol", "0.00000");
+    reformatResult(*this, "setpress", "0.0");
+    reformatResult(*this, "lowspvol", "0.00000");
+    reformatResult(*this, "backpress", "0.0");
+    reformatResult(*this, "revpress", "0.0");
+    reformatResult(*this, "omega", "0.000");
     show("critprratio", etaC, "0.0000");
-    round("critpr", "0.0");
-    round("backprratio", "0.0000");
-    round("flux", "0.00");
+    reformatResult(*this, "critpr", "0.0");
+    reformatResult(*this, "backprratio", "0.0000");
+    reformatResult(*this, "flux", "0.00");
     setText("prcorrection", kb.display());
     show("comcorrection", kc, "0.000");
-    round("maxflow", "0");
-    round("asmemaxflow", "0");
-    round("area", "0.00");
-    round("asmearea", "0.00");
-    round("actarea", "0.00");
-    round("asmeactarea", "0.00");
+    reformatResult(*this, "maxflow", "0");
+    reformatResult(*this, "asmemaxflow", "0");
+    reformatResult(*this, "area", "0.00");
+    reformatResult(*this, "asmearea", "0.00");
+    reformatResult(*this, "actarea", "0.00");
+    reformatResult(*this, "asmeactarea", "0.00");
 }
 
 void TwoPhaseType2Form::reportRows(Sheet& s)

@@ -293,15 +293,15 @@ void VapourForm::calculate()
     chooseOrifice("asmearea", actual, "Label21", "asmeactarea", "asmemaxflow");
 
     // 22. Rounding for display.
-    round("revpress", "0.0");
-    round("critpress", "0.0");
-    round("coefficient", "0.0000");
-    round("valuekb", "0.000");
-    round("valuekc", "0.000");
-    round("area", "0.00");
-    round("asmearea", "0.00");
-    if (text("maxflow") != rv::kNotApplicable) round("maxflow", "0");
-    if (text("asmemaxflow") != rv::kNotApplicable) round("asmemaxflow", "0");
+    reformat("revpress", "0.0");
+    reformat("critpress", "0.0");
+    reformat("coefficient", "0.0000");
+    reformat("valuekb", "0.000");
+    reformat("valuekc", "0.000");
+    reformat("area", "0.00");
+    reformat("asmearea", "0.00");
+    if (text("maxflow") != rv::kNotApplicable) reformat("maxflow", "0");
+    if (text("asmemaxflow") != rv::kNotApplicable) reformat("asmemaxflow", "0");
 }
 
 void VapourForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn column, std::string_view letterLabel,
@@ -318,11 +318,6 @@ void VapourForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn colum
     setText(letterLabel, rv::orificeName(r));
     setText(areaOut, rv::orificeAreaText(r, column));
     setFull(flowOut, rv::maximumFlow(num(areaOut), num("massflow"), num(areaBox)));
-}
-
-void VapourForm::round(std::string_view box, std::string_view pattern)
-{
-    setText(box, formatResultText(text(box), pattern));
 }
 
 void VapourForm::print()

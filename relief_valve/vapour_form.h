@@ -31,7 +31,6 @@ public:
 private:
     void chooseOrifice(std::string_view areaBox, correlations::OrificeColumn column, std::string_view letterLabel, std::string_view areaOut,
                        std::string_view flowOut);
-    void round(std::string_view box, std::string_view pattern);
 };
 
 }  // namespace relief_valve

@@ -339,7 +339,7 @@ void form5Calculate(Form& f)
     auto distance = [&](const char* box, Num dn) {
         // Written as the plain sum first, then reformatted from that text.
         f.setFull(box, cr::nozzleDistance(dn, english));
-        f.setText(box, formatResultText(f.text(box), distancePattern));
+        f.reformat(box, distancePattern);
     };
     Num inletDn, gasDn, oilDn;
     set(inletDn, cr::nozzleDiameter(inletRate, inletVel, english));

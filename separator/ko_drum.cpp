@@ -363,10 +363,10 @@ void form9Calculate(Form& f)
     f.setFull("avlLength", ((f.num("vesselLength") - lengthAllowance) - f.num("inletDia")) - f.num("gasDia"));
 
     // I. Display formats, from whatever text each box holds now.
-    f.setText("renNo", formatResultText(f.text("renNo"), "0"));
-    f.setText("dragCoef", formatResultText(f.text("dragCoef"), "0.00"));
-    f.setText("reqLength", formatResultText(f.text("reqLength"), "0"));
-    f.setText("avlLength", formatResultText(f.text("avlLength"), "0"));
+    f.reformat("renNo", "0");
+    f.reformat("dragCoef", "0.00");
+    f.reformat("reqLength", "0");
+    f.reformat("avlLength", "0");
 
     // J. Length check on the shown whole numbers; equal lengths fail.
     if (when(f.num("avlLength") <= f.num("reqLength"))) {

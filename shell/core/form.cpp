@@ -179,6 +179,11 @@ bool Form::setFull(std::string_view name, Num v)
     return true;
 }
 
+void Form::reformat(std::string_view name, std::string_view pattern)
+{
+    setText(name, formatResultText(text(name), pattern));
+}
+
 bool Form::checked(std::string_view name) const { return control(name).checked; }
 
 void Form::setChecked(std::string_view name, bool on)

@@ -156,6 +156,9 @@ public:
     bool show(std::string_view name, Num v, std::string_view pattern);       // FormatResult
     bool showFixed(std::string_view name, Num v, std::string_view pattern);  // FormatFixed
     bool setFull(std::string_view name, Num v);                              // 15-digit text
+    // Rewrites a box through FormatResult of its own text ("N/A" and other
+    // texts give their leading number, an empty box "0").
+    void reformat(std::string_view name, std::string_view pattern);
 
     // Option buttons, check boxes, menu check marks (no events).
     bool checked(std::string_view name) const;
