@@ -109,6 +109,10 @@ struct FormSpec {
     bool closeBox = true;
     std::optional<Rgb> back;
     int left = -1, top = -1;  // in the parent's client area, twips; -1: where the system puts it
+    // Keyboard order: the controls named here first, in this order; controls
+    // that can take the focus and are not named follow in table order.
+    // Names of labels and frames hold a place but never take the focus.
+    std::vector<std::string> tabOrder;
 };
 
 // Live state of one control.
