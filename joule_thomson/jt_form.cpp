@@ -123,6 +123,20 @@ std::vector<shell::ControlSpec> controlTable()
     return c;
 }
 
+// Keyboard order: the gas and the three process inputs, CALCULATE, the
+// property boxes left to right, then the grid a block at a time, each
+// block's pressures before its temperatures.
+std::vector<std::string> keyboardOrder()
+{
+    std::vector<std::string> order = {"Combo1", "Inpress", "Intemp", "Outpress", "Command1"};
+    for (const char* box : kPropertyBoxes) order.emplace_back(box);
+    for (int k = 0; k < 5; ++k) {
+        for (int j = 0; j < 10; ++j) order.push_back(pressName(10 * k + j));
+        for (int j = 0; j < 10; ++j) order.push_back(tempName(10 * k + j));
+    }
+    return order;
+}
+
 // A row's own text shown to one decimal; a text that is no number counts 0.
 void showRowText(shell::Form& f, const std::string& name)
 {
@@ -327,6 +341,7 @@ std::unique_ptr<shell::Form> makeJouleThomsonForm(shell::Program& program)
     spec.height = 7620;
     spec.back = kWhite;
     spec.controls = controlTable();
+    spec.tabOrder = keyboardOrder();
     auto form = std::make_unique<Form>(program, std::move(spec));
     Form* f = form.get();
     Program& p = program;
