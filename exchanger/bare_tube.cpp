@@ -251,6 +251,20 @@ FormSpec BareTubeForm::spec()
         image("Image1", "Hairpin.gif", 6480, 5880, 4185, 3000),
     };
     append(s.controls, calcMenus());
+    // The geometry row by row, HELP beside the metal conductivity; then the
+    // two fluid types and the stream data a side at a time, tube side first.
+    s.tabOrder = {
+        "tag1", "description", "duty", "tubeindia", "shellindia", "tubeoutdia", "length", "hairpin", "metalcond",
+        "Command1", "Combo1", "Combo2",
+        "tubetempin", "tubetempout", "tubeflow", "tubevisc", "tubeviscmet", "tubedensity", "tubespheat", "tubecond",
+        "tubefouling", "tubevapden", "tubevapvis",
+        "sheltempin", "sheltempout", "shelflow", "shelvisc", "shelviscmet", "sheldensity", "shelspheat", "shelcond",
+        "shelfouling", "shelvapden", "shelvapvis",
+        "Calculate", "Clear", "Cancel",
+        "tubenre", "tpdropnre", "tubehi", "tubehio", "tubeff", "tubeprdrop",
+        "shelnre", "spdropnre", "shelho", "shelff", "shelprdrop",
+        "lmtd", "overallu", "surarea", "overdes",
+    };
     return s;
 }
 

@@ -270,6 +270,21 @@ FormSpec FinnedTubeForm::spec()
         image("Image1", "Hairpin.gif", 6480, 6480, 4185, 2655),
     };
     append(s.controls, calcMenus());
+    // The geometry row by row, HELP beside the metal conductivity; the tube
+    // fluid type and the stream data a side at a time; then the fin rows.
+    s.tabOrder = {
+        "tag1", "description", "duty", "tubeindia", "shellindia", "tubeoutdia", "length", "hairpin", "metalcond",
+        "Command1", "Combo1",
+        "tubetempin", "tubetempout", "tubeflow", "tubevisc", "tubeviscmet", "tubedensity", "tubespheat", "tubecond",
+        "tubefouling", "tubevapden", "tubevapvis",
+        "sheltempin", "sheltempout", "shelflow", "shelvisc", "shelviscmet", "sheldensity", "shelspheat", "shelcond",
+        "shelfouling",
+        "finnumber", "finthick", "fincond", "Command2", "finheight",
+        "Calculate", "Clear", "Cancel",
+        "tubenre", "tpdropnre", "tubehi", "tubeff", "tubeprdrop",
+        "shelnre", "spdropnre", "shelho", "fineff", "surfacefin", "surfacebare", "shelhoi", "shelff", "shelprdrop",
+        "lmtd", "overallu", "surfacetube", "overdes",
+    };
     return s;
 }
 

@@ -293,6 +293,23 @@ FormSpec ShellTubeForm::spec()
     };
     append(s.controls, more);
     append(s.controls, calcMenus());
+    // General information, then the exchanger frame beside it a column at a
+    // time, then the process data a side at a time (in before out on each
+    // row); the buttons; the performance results a column at a time.
+    s.tabOrder = {
+        "tag1", "description", "duty", "metalcond", "Command3", "Combo1", "Combo2",
+        "shellindia", "length", "tubeindia", "tubeoutdia", "baffle", "Combo3", "passes", "tube", "pitch",
+        "Command1", "Command2",
+        "tubeflow", "tubetempin", "tubetempout", "tubedenin", "tubedenout", "tubevisin", "tubevisout", "tubespin",
+        "tubespout", "tubecondin", "tubecondout", "tubevdenin", "tubevdenout", "tubevvisin", "tubevvisout",
+        "tubevapfrac", "tubefouling",
+        "shelflow", "sheltempin", "sheltempout", "sheldenin", "sheldenout", "shelvisin", "shelvisout", "shelspin",
+        "shelspout", "shelcondin", "shelcondout", "shelvdenin", "shelvdenout", "shelvvisin", "shelvvisout",
+        "shelvapfrac", "shelfouling",
+        "Calculate", "Clear", "Cancel",
+        "tubeho", "shelho", "tubeprdrop", "shelprdrop", "lmtd", "overallu", "surarea", "overdes",
+        "tuberes", "shelres", "foulres", "metalres", "tubevel", "shelvel",
+    };
     return s;
 }
 

@@ -72,6 +72,7 @@ std::unique_ptr<shell::Form> makeThermalCondTable(shell::Program& program)
         text("Label25", "Temp, F", 4800, 960, 855).boldFont(),
         text("Label26", "Value, Btu/(h.ft.F)", 5760, 960, 1695).boldFont(),
     };
+    spec.tabOrder = {"Command1"};
     const int n = static_cast<int>(std::size(kRows));
     for (int i = 0; i < n; ++i) {
         const Row& r = kRows[i];

@@ -67,6 +67,7 @@ FormSpec tableSpec(const char* name, const char* caption, const char* heading, c
     auto next = [&] { return "Label" + std::to_string(n++); };
     s.controls.push_back(label(next(), heading, kLeft, 180, 4815, 315).boldFont().size(12));
     s.controls.push_back(button("Command1", "OK", right - 855, 120, 855, 375));
+    s.tabOrder = {"Command1"};
     // Narrow enough to stand on two lines.
     s.controls.push_back(label(next(), idHead, kLeft + 360, gridTop + 120, kIdWidth - 720, 555).centered());
     const int group1Left = kLeft + kIdWidth, group2Left = group1Left + 4 * kCell;
@@ -136,6 +137,7 @@ std::unique_ptr<Form> makeFinsPicture(Program& program)
         image("Image1", "Fins.gif", 120, 600, 9240, 6000),
         button("Command1", "OK", 8520, 120, 855, 375),
     };
+    s.tabOrder = {"Command1"};
     return okWindow(program, std::move(s));
 }
 
