@@ -178,6 +178,18 @@ FormSpec BatchForm::spec()
 
         frame("Frame2", "RESULTS", 240, 5280, 11415, 3615).fg(kRed),
     };
+    // Keyboard order: the header row by row, the input frame a column at a
+    // time, the two buttons, then the results (the section table row by row,
+    // then the single results beside it; appended where they are built).
+    s.tabOrder = {
+        "System", "Description", "Combo1", "Combo2", "Combo3",
+        "Vesselid", "Vesselod", "Mediumht", "Medtempin", "Medtempout", "Medtemp1", "Medtemp2", "Medtemp3",
+        "Medvisc1", "Medvisc2", "Medvisc3", "Meddenin", "Meddenout", "Medspheatin", "Medspheatout", "Medcondin",
+        "Medcondout", "Fouling", "Agidia", "Agirpm",
+        "Combo4", "Flow", "Tempin", "Avvisc", "Avden", "Avspheat", "Avcond", "Coilid", "Coilod", "Coildia",
+        "Coilturn", "Combo5",
+        "Calculate", "cancel",
+    };
     for (int i = 0; i < kSections; ++i)
         s.controls.push_back(heading("Label" + std::to_string(51 + i), "Sec " + std::to_string(i + 1), kBoxX[i], 240,
                                      855, "Frame2")
@@ -207,8 +219,10 @@ FormSpec BatchForm::spec()
     for (const Row& r : rows) {
         s.controls.push_back(resCaption(r.caption, r.captionText, r.y));
         s.controls.push_back(resUnit(r.unit, r.unitText, r.y));
-        for (int i = 0; i < kSections; ++i)
+        for (int i = 0; i < kSections; ++i) {
             s.controls.push_back(resultBox(element(r.array, i), kBoxX[i], r.y, 855, 285).in("Frame2"));
+            s.tabOrder.push_back(element(r.array, i));
+        }
     }
     const Row singles[] = {
         {"Label72", "Label91", "Area", "Surface area", "m\u00b2", 600},
@@ -220,6 +234,7 @@ FormSpec BatchForm::spec()
         s.controls.push_back(label(r.caption, r.captionText, 8040, r.y, 1455, 255).in("Frame2"));
         s.controls.push_back(label(r.unit, r.unitText, 9600, r.y, 795, 255).in("Frame2"));
         s.controls.push_back(resultBox(r.array, 10440, r.y, 855, 285).in("Frame2"));
+        s.tabOrder.emplace_back(r.array);
     }
     CalcMenuCaptions menus;
     menus.unitMenuShown = false;
