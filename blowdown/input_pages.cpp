@@ -185,16 +185,15 @@ FormSpec pageSpec(int page)
     for (int k = 0; k < 3; ++k)
         buttons.push_back(button(b.nav[k].name, b.nav[k].caption, 1200 + k * 4200, 7140, 2160, 420));
 
+    // Keyboard order: what the user types first (on pages 2 and 3 the open
+    // rows; the carried-over boxes come last), each array row 0 to 19.
+    using Group = const std::vector<ControlSpec>*;
+    const std::vector<Group> groups = first ? std::vector<Group>{&sectionOrdered, &open, &buttons}
+                                            : std::vector<Group>{&open, &buttons, &sectionOrdered, &locked};
     s.controls = labels;
-    if (first) {
-        append(s.controls, sectionOrdered);
-        append(s.controls, open);
-        append(s.controls, buttons);
-    } else {
-        append(s.controls, open);
-        append(s.controls, buttons);
-        append(s.controls, sectionOrdered);
-        append(s.controls, locked);
+    for (const auto* g : groups) {
+        append(s.controls, *g);
+        for (const auto& c : *g) s.tabOrder.push_back(c.name);
     }
     CalcMenuCaptions menus;
     menus.unitMenuShown = false;

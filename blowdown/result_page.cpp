@@ -60,6 +60,13 @@ FormSpec resultSpec()
     });
     append(s.controls, {menu("CFile", "File"), menuItem("CFile", "CPrint", "Print", "Ctrl+P"),
                         menuItem("CFile", "CExit", "Exit", "Ctrl+X")});
+    // Nothing to type here: the buttons first, then the rows a group at a
+    // time (time, start, end across each row), then the two minima.
+    s.tabOrder = {"Command4", "Command1", "Command2", "Command3"};
+    for (int i = 0; i < kResultRows; ++i)
+        for (const char* array : {"time", "starttemp", "endtemp"}) s.tabOrder.push_back(element(array, i));
+    s.tabOrder.push_back("startmin");
+    s.tabOrder.push_back("endmin");
     return s;
 }
 
