@@ -180,6 +180,17 @@ FormSpec TegForm::spec()
                   menu("CHelp1", "Help"),
                   menuItem("CHelp1", "CHelp", "Help"),
               });
+    s.tabOrder = {
+        // Inputs: the left column, then the right one with the column internal in its place.
+        "tag1", "description", "flow", "pressure", "intemp", "molwt", "moisture", "flashpress", "flashret",
+        "apptemp", "recirculation", "Combo1", "glytemp", "heatflux", "heatden",
+        "Calculate", "Clear",
+        // Results: general and contactor, then flash separator, reboiler and heat duties.
+        "inmoisture", "waterrem", "dewpoint", "watereff", "depression", "leanconc", "circulation",
+        "thestage", "actstage", "htpacking", "massflux", "refluxtemp", "colindia", "height1",
+        "flaindia", "length", "retemp", "stilldia", "coilarea", "fireod", "firelength", "stripping", "strstage",
+        "rebduty", "glyduty", "gasduty",
+    };
     return s;
 }
 

@@ -173,6 +173,13 @@ FormSpec FlareForm::spec()
                            menu("CHelp1", "Help"),
                            menuItem("CHelp1", "CHelp", "Help", "Ctrl+H"),
                        });
+    s.tabOrder = {
+        "Combo1", "tag1", "description", "massflow", "temp", "ambtemp", "molwt", "compress", "spheatratio",
+        "tippress", "radiation", "hordist", "windvel", "lowexplosive", "mach", "heatvalue", "radfact",
+        "Calculate", "flamecenver", "flamecenhor", "Clear",
+        "heatrelease", "flamelength", "stackdia", "tipvelocity", "distortion", "concpara", "thrust", "mindist",
+        "stackheight",
+    };
     return s;
 }
 

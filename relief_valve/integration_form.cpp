@@ -210,6 +210,17 @@ FormSpec IntegrationForm::spec()
     CalcMenuCaptions menus;
     menus.exitKey = "Ctrl+Y";
     append(s.controls, calcMenus(menus));
+
+    // The inputs, the 24 densities, the buttons; then the results and the
+    // locked table boxes, point by point.
+    s.tabOrder = {"tag1",     "description", "Combo1",   "massflow", "setpress", "flashpress",
+                  "backpress", "discoff",     "overpress", "Combo2",   "Combo4"};
+    for (int i = 0; i < kPoints; ++i) s.tabOrder.push_back(element("volume", i));
+    for (const char* name : {"calculate", "cancel", "clear", "Command1", "revpress", "flux", "valuekb",
+                             "comcorrection", "area", "asmearea", "actarea", "asmeactarea", "maxflow", "asmemaxflow"})
+        s.tabOrder.push_back(name);
+    for (int i = 0; i < kPoints; ++i)
+        for (const char* array : {"press", "integral", "massflux"}) s.tabOrder.push_back(element(array, i));
     return s;
 }
 

@@ -154,6 +154,14 @@ FormSpec LiquidForm::spec()
             .fg(kBlue),
     };
     append(s.controls, calcMenus());
+    // Inputs top to bottom, the buttons left to right, then the results.
+    s.tabOrder = {
+        "tag1", "description", "massflow", "spgr", "viscosity", "setpress", "backpress", "discoff", "overpress",
+        "Combo1", "Combo3",
+        "calculate", "cancel", "clear", "Command1",
+        "revpress", "valuekw", "valuekc", "reynold", "valuekv", "area", "asmearea", "actarea", "asmeactarea",
+        "maxflow", "asmemaxflow",
+    };
     return s;
 }
 

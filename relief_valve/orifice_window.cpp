@@ -47,6 +47,7 @@ std::unique_ptr<shell::Form> makeOrificeWindow(shell::Program& program)
     auto& c = spec.controls;
     c.push_back(label("Label1", "STANDARD ORIFICE SIZES", 360, 120, 3855, 255).boldFont());
     c.push_back(button("Command1", "OK", 5520, 0, 735, 375));
+    spec.tabOrder = {"Command1"};
 
     // Ruling: frame, header and unit rows, one rule under every data row.
     int n = 0;

@@ -153,6 +153,15 @@ FormSpec SteamForm::spec()
             .fg(kRed),
     };
     append(s.controls, calcMenus());
+    // Inputs top to bottom, the two superheat table buttons where they stand
+    // under the correction factor, the top buttons left to right, the results.
+    s.tabOrder = {
+        "tag1", "description", "massflow", "setpress", "temp", "backpress", "discoff", "supcorr", "Command1",
+        "Command2", "overpress", "Combo1", "Combo3",
+        "calculate", "cancel", "clear", "Command3",
+        "revpress", "valuekb", "valuekn", "valuekc", "area", "asmearea", "actarea", "asmeactarea", "maxflow",
+        "asmemaxflow",
+    };
     return s;
 }
 

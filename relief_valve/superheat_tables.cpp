@@ -118,6 +118,7 @@ std::unique_ptr<Form> makeTable(Program& program, const TableLayout& t, std::vec
     spec.top = t.top;
     auto& c = spec.controls;
     c.push_back(button("Command1", "OK", 10320, 120, t.okWidth, 375));
+    spec.tabOrder = {"Command1"};
     c.push_back(label(t.titleLabel, t.title, t.titleX, 240, 9735, 255)
                     .font("MS Sans Serif", t.titlePoints)
                     .boldFont()

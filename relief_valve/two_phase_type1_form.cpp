@@ -178,6 +178,13 @@ FormSpec TwoPhaseType1Form::spec()
             .fg(kBlue),
     });
     append(s.controls, calcMenus());
+    s.tabOrder = {
+        "tag1", "description", "massflow", "liqdensity", "setpress", "bubbpress", "lowdensity", "backpress",
+        "discoff", "overpress", "Combo2", "Combo4",
+        "calculate", "cancel", "clear", "Command1",
+        "revpress", "omega", "etast", "etas", "critprratio", "backprratio", "flux", "prcorrection", "comcorrection",
+        "area", "asmearea", "actarea", "asmeactarea", "maxflow", "asmemaxflow",
+    };
     return s;
 }
 

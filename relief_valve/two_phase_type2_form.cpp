@@ -167,6 +167,13 @@ FormSpec TwoPhaseType2Form::spec()
             .fg(kBlue),
     });
     append(s.controls, calcMenus());
+    s.tabOrder = {
+        "tag1", "description", "massflow", "twophspvol", "setpress", "lowspvol", "backpress", "discoff", "overpress",
+        "Combo2", "Combo4",
+        "calculate", "cancel", "clear", "Command1",
+        "revpress", "omega", "critprratio", "critpr", "backprratio", "flux", "prcorrection", "comcorrection",
+        "area", "asmearea", "actarea", "asmeactarea", "maxflow", "asmemaxflow",
+    };
     return s;
 }
 

@@ -144,6 +144,13 @@ FormSpec VapourForm::spec()
             .fg(kBlue),
     };
     append(s.controls, calcMenus());
+    s.tabOrder = {
+        "tag1", "description", "massflow", "setpress", "backpress", "temp", "molwt", "compress", "spheatratio",
+        "discoff", "overpress", "Combo1", "Combo3",
+        "calculate", "cancel", "clear", "Command1",
+        "revpress", "critpress", "coefficient", "valuekb", "valuekc", "area", "asmearea", "actarea", "asmeactarea",
+        "maxflow", "asmemaxflow",
+    };
     return s;
 }
 
