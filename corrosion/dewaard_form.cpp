@@ -157,6 +157,14 @@ FormSpec DeWaardForm::spec()
     s.controls.push_back(menuItem("CDEtails", "CProject", "Project", "Ctrl+D"));
     s.controls.push_back(menu("CHelp1", "Help"));
     s.controls.push_back(menuItem("CHelp1", "CHelp", "Help", "Ctrl+H"));
+    // The results follow the buttons, left column then right.
+    s.tabOrder = {
+        "description", "section", "pressure", "temperature", "cdioxide", "hsulphide", "velocity", "Command1",
+        "hdiameter", "life", "Combo1", "actph", "tds", "bicarbonate", "inhibitor", "mitcorr", "glycol",
+        "Calculate", "Cancel", "Clear",
+        "fugacity", "tempscale", "dtemp", "calcph", "phfactor", "glycolfact", "basecorr",
+        "reaccorr", "masscorr", "wnoinhrate", "wnoinhall", "winhrate", "winhall",
+    };
     return s;
 }
 

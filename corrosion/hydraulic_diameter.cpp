@@ -69,6 +69,7 @@ std::unique_ptr<Form> makeHydraulicDiameterDialog(Program& program)
     };
     for (auto& c : s.controls)
         if (c.name == "liqdepth") c.text = "10";
+    s.tabOrder = {"liqdepth", "Command1", "pipeid", "Command2", "Command3", "hdiameter"};
     auto form = std::make_unique<Form>(program, std::move(s));
     Form* f = form.get();
     f->onClick("Command1", [f] { hydraulics::openPipeSizeDialog(f->program(), f->text("Label4") == "in"); });

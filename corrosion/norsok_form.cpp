@@ -143,6 +143,11 @@ FormSpec NorsokForm::spec()
     s.controls.push_back(menuItem("CDetails", "CProject", "Project", "Ctrl+D"));
     s.controls.push_back(menu("CHelp1", "Help"));
     s.controls.push_back(menuItem("CHelp1", "CHelp", "Help", "Ctrl+H"));
+    s.tabOrder = {
+        "description", "section", "pressure", "temperature", "cdioxide", "hsulphide", "life", "phcalc", "valueph",
+        "inhibitor", "mitcorr", "glycol", "Command1", "shear", "Calculate", "Cancel", "Clear",
+        "fugacity", "phfactor", "glycolfact", "tempfact", "wnoinhrate", "wnoinhall", "winhrate", "winhall",
+    };
     return s;
 }
 

@@ -107,6 +107,9 @@ FormSpec PhDialog::spec()
         cell("Label30", "0", 5760, 5160, 855),
         cell("Label31", "0.856", 5760, 5520, 855),
     };
+    // The two pH results come last.
+    s.tabOrder = {"Option1", "pressure", "temperature", "cdioxide", "bicarbonate", "ionic",
+                  "phcalculation", "phok", "phcancel", "Option2", "calcph", "satph"};
     return s;
 }
 

@@ -89,6 +89,12 @@ FormSpec ShearDialog::spec()
             c.back = LightRed;
         }
     }
+    s.tabOrder = {
+        "pressure", "temperature", "molwt", "compress", "denwater", "denoil", "viscgas", "viscwater", "viscoil",
+        "velgas", "velliq", "Command1", "pipeid", "watercut", "inversion", "viscrel", "roughness",
+        "Calculate", "Return",
+        "dengas", "denmixed", "velmixed", "viscliq", "fricfact", "shear",
+    };
     return s;
 }
 

@@ -143,6 +143,13 @@ FormSpec orificeSpec()
     menus.si = "SIUnit";
     menus.eng = "EngUnit";
     append(s.controls, calcMenus(menus));
+    // Get Pipe Dia is Command1, HELP is Command2.
+    s.tabOrder = {
+        "Combo1", "massflow", "minFlow", "Command1", "pipeDia", "pressure", "prDrop", "density", "temperature",
+        "viscosity", "spheatratio", "compressibility", "exporifice", "exppipe", "Calculate", "Clear", "Cancel",
+        "velocity", "reynoldNo", "discCoff", "expCoeff", "expfact", "betaratio", "orificedia", "uncertain",
+        "minuncertain", "minDrop", "nonrecDrop", "minthk", "Command2",
+    };
     return s;
 }
 

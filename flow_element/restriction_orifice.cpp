@@ -144,6 +144,13 @@ FormSpec restrictionSpec()
             .fg(kBlue),
     };
     append(s.controls, calcMenus());
+    // Get Pipe Dia is Command1, Get Values is Command2.
+    s.tabOrder = {
+        "Combo1", "massflow", "inpressure", "outpressure", "Command1", "pipeDia", "density", "temperature",
+        "viscosity", "spheatratio", "compressibility", "exporifice", "exppipe", "stress", "Command2", "gasket1",
+        "groove", "quality", "Calculate", "Clear", "Cancel",
+        "discCoff", "expCoeff", "expfact", "betaratio", "orificedia", "minthk", "critpressure",
+    };
     return s;
 }
 

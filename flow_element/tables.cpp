@@ -79,6 +79,7 @@ std::unique_ptr<Form> makeExpansionTable(Program& program)
     int l = 0;
     rules(s.controls, l, 1560, 510, 6, lefts, 6660, Rgb{0, 0, 0});
     s.controls.push_back(line("Line" + std::to_string(++l), 240, 1560, 6660, 1560));
+    s.tabOrder = {"Command1"};
     auto form = std::make_unique<Form>(program, std::move(s));
     Form* f = form.get();
     f->onClick("Command1", [f] { f->program().hide("Expansion"); });
@@ -134,6 +135,7 @@ std::unique_ptr<Form> makeGasketTable(Program& program)
     int l = 0;
     rules(s.controls, l, 1500, 270, rows.size(), lefts, 7590, kDarkRed);
     s.controls.push_back(line("Line" + std::to_string(++l), 120, 1500, 7590, 1500).fg(kDarkRed));
+    s.tabOrder = {"Command1"};
     auto form = std::make_unique<Form>(program, std::move(s));
     Form* f = form.get();
     f->onClick("Command1", [f] {

@@ -236,6 +236,19 @@ FormSpec GasLineForm::spec()
     captions.si = "SIUnit";
     captions.eng = "EngUnit";
     append(c, calcMenus(captions));
+
+    // Keyboard order as on the liquid-line form: the input rows, with Get
+    // pipe ID and the heat-loss Calculate just before their boxes, the
+    // fittings, the top buttons; then the roughness Help and the results.
+    auto& t = s.tabOrder;
+    for (const auto& r : inputs) {
+        if (r.button && std::string(r.button) != "rough") t.push_back(r.button);
+        t.push_back(r.box);
+    }
+    for (const auto& r : fittings) t.push_back(r.box);
+    t.insert(t.end(), {"Command1", "cancel", "clear", "rough"});
+    for (const auto& r : flowRows) t.push_back(r.box);
+    for (const auto& r : dropRows) t.push_back(r.box);
     return s;
 }
 

@@ -201,6 +201,17 @@ FormSpec HeatTransferDialog::spec()
         if (r.unitLabel) c.push_back(label(r.unitLabel, r.unit, 3180, top, 795, 255).in("Frame2"));
         top += 285;
     }
+
+    // Keyboard order: what the user types or picks, Calculate and OK; then
+    // Cancel, the boxes filled from the gas line and from the material
+    // lists, and the results.
+    s.tabOrder = {
+        "kfluid", "dia", "pipeId", "pipeOd", "Combo1", "Combo2", "coatthick", "Combo3", "surtemp", "Combo4",
+        "ksoil", "depth", "survelocity", "calculate", "ok", "cancel",
+        "massFlow", "pressure", "temperature", "molWt", "compressibility", "spheat", "viscosity",
+        "kpipe", "kcoating",
+    };
+    for (const auto& r : results) s.tabOrder.push_back(r.box);
     return s;
 }
 

@@ -183,6 +183,19 @@ FormSpec LiquidLineForm::spec()
     }
 
     append(c, calcMenus());
+
+    // Keyboard order: the input rows (Get pipe ID just before the box it
+    // fills), the fittings, the top buttons; then the two Help buttons and
+    // the results.
+    auto& t = s.tabOrder;
+    for (const auto& r : inputs) {
+        if (std::string(r.box) == "pipeId") t.push_back("dia");
+        t.push_back(r.box);
+    }
+    for (const auto& r : fittings) t.push_back(r.box);
+    t.insert(t.end(), {"calculate", "cancel", "clear", "rough", "controlValve"});
+    for (const auto& r : flowRows) t.push_back(r.box);
+    for (const auto& r : dropRows) t.push_back(r.box);
     return s;
 }
 

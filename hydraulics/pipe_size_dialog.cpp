@@ -38,6 +38,7 @@ FormSpec dialogSpec(const PipeSizeDialogOptions& options)
         // the active child it replaces the main window's menus.
         menu("CUnit", ""),
     };
+    s.tabOrder = {"Combo1", "Combo2", "pipeOd", "pipeId", "Command1", "ok", options.cancelName};
     return s;
 }
 

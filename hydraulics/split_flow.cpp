@@ -64,6 +64,13 @@ std::unique_ptr<Form> makeSplitFlowForm(Program& program)
     c.push_back(label("Label14", "Label14", 1680, 1080, 1215, 255).in("Frame2"));
     append(c, calcMenus());
 
+    // Keyboard order: down one section column at a time, the split list,
+    // then the four section buttons.
+    for (int k = 0; k < 4; ++k)
+        for (const auto& r : rows) s.tabOrder.push_back("Text" + std::to_string(r.boxes[k]));
+    s.tabOrder.push_back("Combo1");
+    for (int k = 1; k <= 4; ++k) s.tabOrder.push_back("Section" + std::to_string(k));
+
     auto form = std::make_unique<Form>(program, std::move(s));
     Form* f = form.get();
     f->onLoad([f] {

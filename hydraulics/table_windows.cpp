@@ -100,6 +100,7 @@ std::unique_ptr<Form> makeRoughnessTable(Program& program)
         const int y = 1560 + 360 * k;
         s.controls.push_back(line("Line" + std::to_string(8 + k), 480, y, 5520, y));
     }
+    s.tabOrder = {"Command1"};
     auto form = std::make_unique<Form>(program, std::move(s));
     backToMain(form.get());
     return form;
@@ -147,6 +148,7 @@ std::unique_ptr<Form> makeValveCvTable(Program& program)
         const int y = 1920 + 360 * k;
         s.controls.push_back(line("Line" + std::to_string(n++), 120, y, 8160, y));
     }
+    s.tabOrder = {"Command1"};
     auto form = std::make_unique<Form>(program, std::move(s));
     backToMain(form.get());
     return form;

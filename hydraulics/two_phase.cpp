@@ -248,6 +248,24 @@ FormSpec TwoPhaseForm::spec()
     }
 
     append(c, calcMenus());
+
+    // Keyboard order as on the liquid-line form: the input rows, vapour box
+    // before liquid box and Get pipe ID just before its box, the fittings,
+    // the top buttons; then the roughness Help, the two read-only vapour
+    // rows and the results (the flow regime is a label).
+    auto& t = s.tabOrder;
+    for (const auto& r : inputs) {
+        const std::string box = r.box;
+        if (box == "spheat" || box == "molWt") continue;
+        if (box == "pipeId") t.push_back("dia");
+        t.push_back(box);
+        if (r.second) t.push_back(r.second);
+    }
+    for (const auto& r : fittings) t.push_back(r.box);
+    t.insert(t.end(), {"calculate", "cancel", "clear", "rough", "spheat", "molWt"});
+    for (const auto& r : flowRows)
+        if (std::string(r.box) != "regime") t.push_back(r.box);
+    for (const auto& r : dropRows) t.push_back(r.box);
     return s;
 }
 
