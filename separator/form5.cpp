@@ -176,6 +176,17 @@ FormSpec form5Spec()
         label("ogRestime", "", 1980, 600, 2820, h).in("Frame7").boldFont(),
     };
     append(s.controls, calcMenus(separatorMenuCaptions()));
+    // Keyboard order: the first basis option, the inputs in data-file order
+    // with the K value button before its box, the buttons, then the results.
+    s.tabOrder = {"Option1",      "gasFlow",      "gasDensity",    "gasViscosity",   "oilFlow",
+                  "oilDensity",   "oilViscosity", "gasDroplet",    "inletVelocity",  "outletVelocity",
+                  "oilVelocity",  "vesselId",     "vesselLength",  "Command1",       "kValue",
+                  "hhshutOil",    "hlevelOil",    "nlevelOil",     "llevelOil",      "llshutOil",
+                  "Command2",     "Command3",     "Command4",      "restimeOil1",    "volumeOil1",
+                  "restimeOil2",  "volumeOil2",   "restimeOil3",   "volumeOil3",     "restimeOil4",
+                  "volumeOil4",   "restimeOil5",  "volumeOil5",    "gasAvail",       "gasReq",
+                  "kVelocity",    "calcVelocity", "inletDia",      "gasDia",         "oilDia",
+                  "indistance",   "outdistance",  "Option2"};
     return s;
 }
 

@@ -98,6 +98,10 @@ FormSpec gpsaSpec()
         textBox("kValue", "", 1440, 3870, 1215, 285).in("Frame1").bg(LightRed),
         label("kUnit", "", 2760, 3900, 900, h).in("Frame1"),
     };
+    // Keyboard order: the inputs top to bottom, Calculate K, the two
+    // buttons as they stand, then the K value.
+    s.tabOrder = {"Option1",  "Option2",  "Option3", "Option4",  "Option5",  "Option6", "pressure",
+                  "sepLength", "Check1",  "Check2",  "Check3",   "Command1", "Command2", "Command3", "kValue"};
     return s;
 }
 

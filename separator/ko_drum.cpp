@@ -163,6 +163,15 @@ FormSpec form9Spec()
     CalcMenuCaptions menus = separatorMenuCaptions();
     menus.unitMenu = "Unit ";
     append(s.controls, calcMenus(menus));
+    // Keyboard order: the first basis option, the inputs, the buttons, the
+    // results frame by frame, then the other two options.
+    s.tabOrder = {"Option1",     "gasFlow",     "gasDensity",   "gasViscosity", "oilFlow",      "oilDensity",
+                  "oilViscosity", "gasDroplet", "inletVelocity", "outletVelocity", "oilVelocity", "vesselId",
+                  "vesselLength", "hhshutOil",  "hlevelOil",    "nlevelOil",    "llevelOil",    "llshutOil",
+                  "Calculate",   "Clear",       "Cancel",       "restimeOil1",  "volumeOil1",   "restimeOil2",
+                  "volumeOil2",  "restimeOil3", "volumeOil3",   "restimeOil4",  "volumeOil4",   "restimeOil5",
+                  "volumeOil5",  "renNo",       "dragCoef",     "avlLength",    "reqLength",    "inletDia",
+                  "gasDia",      "oilDia",      "indistance",   "outdistance",  "Option2",      "Option3"};
     return s;
 }
 

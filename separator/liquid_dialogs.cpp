@@ -67,12 +67,15 @@ FormSpec constantSpec()
     int y = 300;
     for (const auto& d : kDispersions) {
         s.controls.push_back(option(d.option, d.caption, 120, y, 3000, h).in("Frame1"));
+        s.tabOrder.push_back(d.option);
         y += 300;
     }
     s.controls.push_back(lookupBox("dropletSize", 2400, 1560, 1215, 285).in("Frame1"));
     s.controls.push_back(lookupBox("valueConstant", 2400, 1920, 1215, 285).in("Frame1"));
     s.controls.push_back(button("Command1", "OK", 4500, 180, 1095, 375));
     s.controls.push_back(button("Command2", "Cancel", 4500, 660, 1095, 375));
+    // Keyboard order: the dispersions, the two values, OK, Cancel.
+    s.tabOrder.insert(s.tabOrder.end(), {"dropletSize", "valueConstant", "Command1", "Command2"});
     return s;
 }
 
@@ -94,14 +97,18 @@ FormSpec retentionSpec()
         s.controls.push_back(label("Label" + std::to_string(5 + k), kServices[k].range, rangeX,
                                    720 + 300 * static_cast<int>(k), 2040, h)
                                  .in("Frame1"));
-    for (size_t k = 0; k < std::size(kServices); ++k)
+    for (size_t k = 0; k < std::size(kServices); ++k) {
         s.controls.push_back(
             option(kServices[k].option, kServices[k].caption, 120, 720 + 300 * static_cast<int>(k), 4920, h)
                 .in("Frame1"));
+        s.tabOrder.push_back(kServices[k].option);
+    }
     s.controls.push_back(lookupBox("retentionTime", rangeX, 4140, 1095, 285).in("Frame1"));
     s.controls.push_back(lookupBox("interfaceFlow", rangeX, 4500, 1095, 285).in("Frame1"));
-    // Calculate stays last in the tab order, at the top of the frame.
     s.controls.push_back(button("Command3", "Calculate", 120, 240, 1335, 375).in("Frame1"));
+    // Keyboard order: the services, the two values, OK, Cancel, and
+    // Calculate last although it stands at the top of the frame.
+    s.tabOrder.insert(s.tabOrder.end(), {"retentionTime", "interfaceFlow", "Command1", "Command2", "Command3"});
     return s;
 }
 

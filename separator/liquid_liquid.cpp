@@ -112,6 +112,11 @@ FormSpec liquidLiquidSpec(bool vertical)
         s.controls.push_back(label("diaCheck", "", 2760, 4680, 6000, h).boldFont());
     }
     append(s.controls, calcMenus(separatorMenuCaptions()));
+    // Keyboard order: each Suggestion button before the box it fills.
+    s.tabOrder = {"lightFlow",     "lightDensity", "lightViscosity", "heavyFlow", "heavyDensity", "heavyViscosity",
+                  "Command2",      "valueConstant", "Command1",      "retentionTime", "interfaceFlow", "velocity1",
+                  "velocity2",     "velocity3",    "vesselId",       "Command3",  "Command4",     "Command5",
+                  "vesselLength",  "ratio",        "oilDia",         "waterDia",  "inletDia"};
     return s;
 }
 

@@ -60,6 +60,7 @@ std::unique_ptr<Form> pictureWindow(Program& program, std::string name, std::str
         image("Image1", std::move(file), imageLeft, imageTop, width - imageLeft, height - imageTop),
         std::move(ok),
     };
+    s.tabOrder = {"Command1"};
     auto form = std::make_unique<Form>(program, std::move(s));
     Form* f = form.get();
     f->onClick("Command1", [f] { f->program().hide(f->name()); });

@@ -206,6 +206,27 @@ FormSpec formSpec(const Design& d)
     c.push_back(label("Label84", "mm", 3900, 555, 540, h).in("Frame8"));
 
     append(c, calcMenus(d.menus));
+
+    // Keyboard order: the first basis option, the phase inputs a column at
+    // a time, droplets and nozzle limits, the dimensions, the K value, the
+    // oil then the water levels, the three buttons, the results frame by
+    // frame, Configuration, and the second basis option last.
+    auto& t = s.tabOrder;
+    if (d.basisOptions) t.push_back("Option1");
+    t.insert(t.end(), {"gasFlow", "gasDensity", "gasViscosity", "oilFlow", "oilDensity", "oilViscosity",
+                       "waterFlow", "waterDensity", "waterViscosity", "gasDroplet", "oilDroplet", "waterDroplet",
+                       "inletVelocity", "outletVelocity", "oilVelocity", "waterVelocity", "vesselId",
+                       "vesselLength", d.dim3Box, d.dim4Box, "Command1", "kValue"});
+    for (const char* phase : {"Oil", "Water"})
+        for (const char* l : {"hhshut", "hlevel", "nlevel", "llevel", "llshut"}) t.push_back(l + std::string(phase));
+    t.insert(t.end(), {"Command2", "Command3", "Command4"});
+    for (int k = 1; k <= 5; ++k)
+        for (const char* box : {"restimeOil", "restimeWater", "volumeOil", "volumeWater"})
+            t.push_back(box + std::to_string(k));
+    t.insert(t.end(), {"gasAvail", "gasReq", "waterAvail", "waterReq", "oilAvail", "oilReq", "kVelocity",
+                       "calcVelocity", "inletDia", "gasDia", "oilDia", "waterDia", "indistance", "outdistance",
+                       "Command5"});
+    if (d.basisOptions) t.push_back("Option2");
     return s;
 }
 

@@ -166,6 +166,16 @@ FormSpec form7Spec()
         resultBox("oilDia", 1080, 1080, 1080, bh).in("Frame7"),
     };
     append(s.controls, calcMenus(separatorMenuCaptions()));
+    // Keyboard order: the inputs with the K value button before its box,
+    // the buttons, then the results a column at a time (residence times and
+    // volumes; minimum sizes and the two velocity checks), nozzles last.
+    s.tabOrder = {"gasFlow",     "gasDensity",   "gasViscosity", "oilFlow",     "oilDensity",  "oilViscosity",
+                  "gasDroplet",  "inletVelocity", "outletVelocity", "oilVelocity", "vesselId",  "vesselLength",
+                  "Command1",    "kValue",       "hhshutOil",    "hlevelOil",   "nlevelOil",   "llevelOil",
+                  "llshutOil",   "Command2",     "Command3",     "Command4",    "restimeOil1", "volumeOil1",
+                  "restimeOil2", "volumeOil2",   "restimeOil3",  "volumeOil3",  "restimeOil4", "volumeOil4",
+                  "restimeOil5", "volumeOil5",   "minLength",    "minDiameter", "calcVelocity", "setVelocity",
+                  "kVelocity",   "actVelocity",  "inletDia",     "gasDia",      "oilDia"};
     return s;
 }
 

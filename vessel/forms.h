@@ -74,6 +74,8 @@ public:
 namespace grid {
 // The RESULTS frame with its 28 result boxes, at (left, top) of the form.
 std::vector<shell::ControlSpec> resultsFrame(int left, int top);
+// Its result boxes in reading order, a row at a time.
+std::vector<std::string> resultsTabOrder();
 // The 28 result boxes in the order of the rounding pass: 24 volumes and
 // areas ("0.000"), then 4 weights ("0").
 const std::vector<std::string>& areaAndVolumeBoxes();

@@ -81,6 +81,15 @@ std::vector<ControlSpec> resultsFrame(int left, int top)
     return c;
 }
 
+std::vector<std::string> resultsTabOrder()
+{
+    std::vector<std::string> t;
+    for (const Row& r : kRows)
+        for (const char* box : {r.shell, r.dish, r.total})
+            if (box) t.push_back(box);
+    return t;
+}
+
 const std::vector<std::string>& areaAndVolumeBoxes()
 {
     static const std::vector<std::string> names = {

@@ -87,6 +87,9 @@ FormSpec HorizontalForm::spec()
     };
     append(s.controls, grid::resultsFrame(1320, 4800));
     append(s.controls, calcMenus());
+    // Keyboard order: the inputs top to bottom, Calculate, Cancel, results.
+    s.tabOrder = {"diameter", "height1", "thickness", "length", "Combo1", "Combo2", "density", "Command1", "Command2"};
+    for (auto& box : grid::resultsTabOrder()) s.tabOrder.push_back(box);
     // The form opens with the SI captions.
     for (const auto& u : units())
         for (auto& c : s.controls)

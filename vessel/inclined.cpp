@@ -125,6 +125,9 @@ FormSpec InclinedForm::spec()
             .multi(),
     };
     append(s.controls, calcMenus());
+    // Keyboard order: the inputs top to bottom, Calculate, Cancel, results.
+    s.tabOrder = {"tlength", "diameter", "height1", "angle",  "length", "calculate",
+                  "cancel",  "tvolume",  "fvolume", "pvolume", "tarea", "area"};
     for (const auto& u : units())
         for (auto& c : s.controls)
             if (c.name == u.label) c.text = u.si;

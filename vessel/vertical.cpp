@@ -91,6 +91,11 @@ FormSpec VerticalForm::spec()
     CalcMenuCaptions menus;
     menus.engKey.clear();  // Eng Unit has no shortcut key on this form
     append(s.controls, calcMenus(menus));
+    // Keyboard order: the length beside the sketch, then the thickness and
+    // height on its other side, the diameter and materials below it,
+    // Calculate, Cancel, then the results.
+    s.tabOrder = {"length", "thickness", "height1", "diameter", "Combo1", "Combo2", "density", "Command1", "Command2"};
+    for (auto& box : grid::resultsTabOrder()) s.tabOrder.push_back(box);
     for (const auto& u : units())
         for (auto& c : s.controls)
             if (c.name == u.label) c.text = u.si;
