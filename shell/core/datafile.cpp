@@ -183,17 +183,18 @@ void saveDataFile(Form& form, const DataFileLayout& layout)
     if (!writeDataLines(*name, dataLines(form, layout))) form.message("The file " + *name + " could not be saved.");
 }
 
-void openDataFile(Form& form, const DataFileLayout& layout)
+bool openDataFile(Form& form, const DataFileLayout& layout)
 {
     const auto name = form.program().ui().openFileName(settings(form, layout, "Open the File"));
-    if (!name) return;
+    if (!name) return false;
     form.dialogFileName = *name;
     const auto lines = readDataLines(*name, lineCount(layout));
     if (!lines) {
         form.message("The file " + *name + " could not be opened.");
-        return;
+        return false;
     }
     applyDataLines(form, layout, *lines);
+    return true;
 }
 
 }  // namespace shell

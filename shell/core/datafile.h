@@ -32,8 +32,9 @@ size_t lineCount(const DataFileLayout& layout);
 
 // File > Save and File > Open of a form: the dialog, then the file. A
 // cancelled dialog changes nothing; a file that cannot be written or opened
-// is reported by a message naming it, and nothing changes.
+// is reported by a message naming it, and nothing changes. Open returns
+// whether the file's lines were applied to the form.
 void saveDataFile(Form& form, const DataFileLayout& layout);
-void openDataFile(Form& form, const DataFileLayout& layout);
+bool openDataFile(Form& form, const DataFileLayout& layout);
 
 }  // namespace shell
