@@ -72,7 +72,8 @@ std::unique_ptr<Form> makeMainWindow(Program& program)
         g.setText("Label51", forward ? "Outlet pressure" : "Inlet pressure");
         g.setText("Label52", forward ? "Outlet temperature" : "Inlet temperature");
         g.setText("Label31", forward ? "Type1" : "Type2");
-        if (!forward) g.setEnabled("heat", false);
+        // The heat-transfer dialog serves the forward march only; Forward gives the button back.
+        g.setEnabled("heat", forward);
     };
     f->onClick("CForward", [gasLine] { gasLine(true); });
     f->onClick("CBackward", [gasLine] { gasLine(false); });

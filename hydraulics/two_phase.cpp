@@ -332,7 +332,11 @@ TwoPhaseForm::TwoPhaseForm(Program& program) : Form(program, spec())
     onClick("CEngUnit", [this] { applyUnitSystem(*this, unitCaptions(), false); });
     onClick("dia", [this] { openPipeSizeDialog(this->program(), text("Label22") == "lb/h"); });
     onClick("rough", [this] { this->program().show("Rough1"); });
-    onClick("COpen", [this] { openDataFile(*this, dataLayout()); });
+    onClick("COpen", [this] {
+        if (!openDataFile(*this, dataLayout())) return;
+        // The file sets the switch only; name the method the calculation will run, as the report prints it.
+        setText("Label4", text("Label3") == "Type1" ? "Beggs and Brill" : "Mukherjee and Brill");
+    });
     onClick("CSave", [this] { saveDataFile(*this, dataLayout()); });
     onClick("CPrint", [this] { print(); });
 }
@@ -372,6 +376,7 @@ void TwoPhaseForm::calculate()
     for (const char* box : kBlankToZero)
         if (text(box).empty()) setText(box, "0");
 
+    const std::string holdupBefore = text("holdup");
     unitStep(true);
     const bool beggs = text("Label3") == "Type1";
     TwoPhaseResults r = beggs ? beggsBrill() : mukherjeeBrill();
@@ -402,13 +407,19 @@ void TwoPhaseForm::calculate()
         show("equiLength", r.equivalentLength, "0");
         show("acceleration", r.acceleration, "0.00");
         show("hydrostatic", r.hydrostatic, "0.00");
-        setText("holdup", formatResultText(text("holdup"), "0.0000"));
-        show("frictional", r.frictional, "0.00");
-        show("dropTotal", r.totalDrop, "0.00");
-        show("outPressure", r.outletPressure, "0.000");
+        if (r.stratifiedFound) {
+            setText("holdup", formatResultText(text("holdup"), "0.0000"));
+            show("frictional", r.frictional, "0.00");
+            show("dropTotal", r.totalDrop, "0.00");
+            show("outPressure", r.outletPressure, "0.000");
+        } else {
+            // No liquid layer fits this holdup: show no drop built on it.
+            setText("holdup", holdupBefore);
+        }
     }
     setText("mixedDen", formatResultText(text("mixedDen"), "0.0"));
     setText("mixedVel", formatResultText(text("mixedVel"), "0.00"));
+    if (!r.stratifiedFound) message(kStratifiedHoldupMessage);
 }
 
 // Fittings by the 2-K method with the Reynolds number as shown, reducer and
@@ -725,10 +736,10 @@ TwoPhaseResults TwoPhaseForm::mukherjeeBrill()
         set(target, (Num(2.0) * num("holdup")) * pi);
         delta = 0.1;
         // Angle of the liquid layer at the pipe centre: delta - sin delta = 2 pi H.
-        bool found = false;
+        out.stratifiedFound = false;
         for (int step = 0; step <= kMaxAngleSteps; ++step) {
             if (when(delta - sin(delta) >= target)) {
-                found = true;
+                out.stratifiedFound = true;
                 break;
             }
             delta = delta + Num(0.01);
@@ -741,7 +752,7 @@ TwoPhaseResults TwoPhaseForm::mukherjeeBrill()
         set(shear, tauL * sL + tauG * sG);
         set(weight, ((num("holdup") * rhoL) * area + ((Num(1.0) - num("holdup")) * num("vapDensity")) * area) *
                         abs(s));
-        if (found)
+        if (out.stratifiedFound)
             set(out.frictional, ((out.equivalentLength * Num(0.00981)) / area) * (shear + weight));
     } else {
         // Annular mist: friction factor corrected by the holdup ratio.

@@ -15,6 +15,9 @@
 
 namespace hydraulics {
 
+// Shown when the stratified liquid-layer search reaches its bound.
+inline constexpr const char* kStratifiedHoldupMessage = "Stratified flow holdup not found.  Please check the data";
+
 // What a method hands to the output step, all SI; unset values count 0.
 struct TwoPhaseResults {
     shell::Num outletPressure;  // kPag
@@ -23,6 +26,7 @@ struct TwoPhaseResults {
     shell::Num hydrostatic;     // kPa
     shell::Num acceleration;    // kPa, Mukherjee and Brill only
     shell::Num equivalentLength;  // m
+    bool stratifiedFound = true;  // false: the liquid-layer search hit its bound, no frictional loss
 };
 
 class TwoPhaseForm : public shell::Form {
@@ -45,7 +49,8 @@ public:
 
     // The stratified-flow search for the liquid-layer angle stops after
     // this many 0.01 rad steps (a holdup of about 160); beyond it the
-    // stratified frictional loss is not formed.
+    // stratified frictional loss is not formed, the results that depend on
+    // the holdup keep what they showed and a message says so.
     static constexpr int kMaxAngleSteps = 100000;
 
 private:

@@ -269,7 +269,7 @@ void LiquidForm::calculate()
     set(trial, requiredArea(si, q, false));
 
     // 9. Viscosity correction: size on the standard area of the trial letter
-    // until the corrected area moves more than 2 % away from it.
+    // until the corrected area fits that letter or moves more than 2 % away.
     Num kv;            // keeps the last pass's value when the formula fails
     bool kvSet = false;
     Num change;
@@ -299,8 +299,10 @@ void LiquidForm::calculate()
         // 9.5 Change against the standard area, percent.
         const Num a = num("area");
         set(change, (Num(100) * abs(a - standard)) / a);
-        // 9.6
+        // 9.6 Settled: a large move, or a corrected area the letter already covers
+        // (without this a close fit repeats the same pass until the guard).
         if (when(change > Num(kConvergedPercent))) break;
+        if ((a <= standard).state() == Cond::True) break;
         // 9.7
         if (++pass == kMaxPasses) {
             message(kNoConvergence);

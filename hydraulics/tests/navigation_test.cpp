@@ -117,11 +117,17 @@ TEST_F(Hydraulics, ForwardBackwardForwardRewriteTheGasLineCaptions)
     EXPECT_EQ(g.text("Label51"), "Inlet pressure");
     EXPECT_EQ(g.text("Label52"), "Inlet temperature");
     EXPECT_FALSE(g.control("heat").enabled);
+    g.click("heat");  // disabled: does nothing
+    EXPECT_FALSE(visible("Heattransfer"));
     menu("CForward");
     EXPECT_EQ(g.text("Label31"), "Type1");
     EXPECT_EQ(g.text("Label5"), "Inlet pressure");
-    EXPECT_FALSE(g.control("heat").enabled);  // Forward does not enable it again
     EXPECT_EQ(g.text("pressure"), "700");
+    // Forward gives the heat-transfer button back, and the dialog is reachable again.
+    EXPECT_TRUE(g.control("heat").enabled);
+    EXPECT_FALSE(visible("Heattransfer"));
+    g.click("heat");
+    EXPECT_TRUE(visible("Heattransfer"));
 }
 
 TEST_F(Hydraulics, TwoPhaseMethodSwitch)

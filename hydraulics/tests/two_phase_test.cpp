@@ -196,6 +196,44 @@ TEST(TwoPhaseCalculate, MethodSwitchAndLeftoverAcceleration)
     EXPECT_EQ(other["Form4.Label4"], "Beggs and Brill");
 }
 
+TEST(TwoPhaseCalculate, StratifiedSearchAtItsBoundShowsAMessageAndNoDrop)
+{
+    // 30 degrees downhill with a viscous liquid: N_L is large, the stratified
+    // holdup set gives H_L far above 1 and no liquid-layer angle within the
+    // search's bound. Boxes formed before the search keep what the click
+    // wrote (hydrostatic head with the vapour density: 500 x 20 x -0.5 x
+    // 0.00981 = -49.05 kPa); those built on the holdup keep their old text.
+    const std::string inputs =
+        "click MDIForm1.CMuk\nForm4.vapFlow=18\nForm4.liqFlow=710\nForm4.pressure=1000\nForm4.temperature=40\n"
+        "Form4.vapDensity=20\nForm4.liqDensity=800\nForm4.vapViscosity=0.012\nForm4.liqViscosity=100\n"
+        "Form4.surTension=25\nForm4.length=500\nForm4.elevation=-250\nForm4.roughness=0.046\n"
+        "Form4.pipeId=154.051\nclick Form4.calculate\n";
+    const char* const dependent[] = {"holdup", "frictional", "dropTotal", "outPressure"};
+    const auto fresh = runDriver(inputs);
+    EXPECT_EQ(fresh.failures, 0);
+    ASSERT_EQ(fresh.messages.size(), 1u);
+    EXPECT_EQ(fresh.messages[0], hydraulics::kStratifiedHoldupMessage);
+    EXPECT_EQ(fresh["Form4.regime"], "Stratified");
+    for (const char* box : dependent) EXPECT_EQ(fresh[std::string("Form4.") + box], "") << box;
+    EXPECT_EQ(fresh["Form4.hydrostatic"], "-49.05");
+    EXPECT_EQ(fresh["Form4.acceleration"], "0");
+    EXPECT_EQ(fresh["Form4.equiLength"], "500");
+    EXPECT_EQ(fresh["Form4.mixedVel"], "0.03");
+    EXPECT_EQ(fresh["Form4.pipeId"], "154.051");
+
+    // After a calculation that did find its layer (the golden stratified
+    // downhill case), the same boxes keep that calculation's texts.
+    const auto after = runDriver(script(false, false,
+                                        {{"elevation", "-10"}, {"vapFlow", "100"}, {"liqFlow", "2000"},
+                                         {"liqViscosity", "20"}, {"vapDensity", "2"}, {"pipeId", "202.7"}},
+                                        "click Form4.calculate\n" + inputs.substr(inputs.find('\n') + 1)));
+    ASSERT_EQ(after.messages.size(), 1u);
+    const char* const before[] = {"0.0436", "3.65", "3.45", "996.55"};
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(after[std::string("Form4.") + dependent[k]], before[k]) << dependent[k];
+    EXPECT_EQ(after["Form4.hydrostatic"], "-49.05");
+}
+
 TEST(TwoPhaseCalculate, BadInputsNeverShowNanOrInfinity)
 {
     const Boxes cases[] = {
@@ -393,8 +431,8 @@ TEST_F(TwoPhaseForm, SaveClearOpenRoundTrip)
     f->click("COpen");
     for (const auto& [box, text] : kBase) EXPECT_EQ(f->text(box), text) << box;
     EXPECT_EQ(f->text("Label3"), "Type2");
-    EXPECT_EQ(f->text("Label4"), "Beggs and Brill");  // not in the file
-    EXPECT_EQ(f->text("Label22"), "lb/h");            // nor the units
+    EXPECT_EQ(f->text("Label4"), "Mukherjee and Brill");  // follows the switch the file set
+    EXPECT_EQ(f->text("Label22"), "lb/h");                // the units are not in the file
     EXPECT_EQ(project().text("client"), "ACME");
     const auto again = tempPath("roundtrip2.h03");
     ui.answers.push_back(again);
@@ -402,6 +440,45 @@ TEST_F(TwoPhaseForm, SaveClearOpenRoundTrip)
     EXPECT_EQ(slurp(again), bytes);
     std::filesystem::remove(path);
     std::filesystem::remove(again);
+}
+
+TEST_F(TwoPhaseForm, OpenNamesTheMethodTheSwitchRuns)
+{
+    // Line 1 steers the calculation: exactly "Type1" is Beggs and Brill, any
+    // other text Mukherjee and Brill; the name beside it must say the same.
+    const auto path = tempPath("method.h03");
+    const struct {
+        const char* line1;
+        const char* menu;
+        const char* name;
+    } cases[] = {
+        {"Type1", "CMuk", "Beggs and Brill"},   {"Type2", "CBeggs", "Mukherjee and Brill"},
+        {"type1", "CBeggs", "Mukherjee and Brill"}, {"Type1 ", "CBeggs", "Mukherjee and Brill"},
+        {"", "CBeggs", "Mukherjee and Brill"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("line 1 '") + c.line1 + "'");
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << c.line1 << "\r\n";
+        }
+        program->form("MDIForm1").click(c.menu);
+        ui.answers.push_back(path);
+        f->click("COpen");
+        EXPECT_EQ(f->text("Label3"), c.line1);
+        EXPECT_EQ(f->text("Label4"), c.name);
+    }
+    // A cancelled Open and a file that cannot be opened leave both captions.
+    program->form("MDIForm1").click("CBeggs");
+    f->setText("Label3", "Type2");
+    ui.answers.push_back(std::nullopt);  // cancelled
+    f->click("COpen");
+    ui.answers.push_back(tempPath("missing.h03"));
+    f->click("COpen");
+    EXPECT_EQ(f->text("Label3"), "Type2");
+    EXPECT_EQ(f->text("Label4"), "Beggs and Brill");
+    EXPECT_EQ(ui.messages.size(), 1u);  // the missing file only
+    std::filesystem::remove(path);
 }
 
 TEST_F(TwoPhaseForm, ShortAndLongFiles)

@@ -117,6 +117,21 @@ const LiquidCase kCases[] = {
     // Rupture disk: Kc 0.9.
     {"ruptureDisk", "50000", "1", "2", "2000", "0", "0.62", "10", "", "Yes", false, nullptr, "2200", "1", "0.9",
      "348079", "1", "375.08", "416.75", "H Orifice", "H Orifice", "506.45", "563.22", "67513", "67573", ""},
+    // Balanced bellows, pct 25: Kw = 1.1393 - 0.00929 x 25 = 0.90705.
+    //   Q = 67000 / (0.9 x 60) = 1240.74 L/min; A0 = 11.78 x 1240.74 x sqrt(0.9 / 850) / (0.65 x 0.907) = 806.5 -> J
+    //   Re = 18800 x 1240.74 x 0.9 / (50 x sqrt 830.32) = 14571; Kv = 0.9830; A = 820.81 mm2
+    //   change = 100 x |820.81 - 830.32| / 820.81 = 1.16 %, but A is at or below S: J fits, the loop ends.
+    //   A / 0.9 = 912.01 -> J actual (922.58); maxflow = 830.32 x 67000 / 820.81 = 67776.
+    {"closeFitBelowS", "67000", "0.9", "50", "1000", "250", "0.65", "10", "Balanced Bellow", "No", false, nullptr,
+     "1100", "0.907", "1", "14571", "0.983", "820.81", "912.01", "J Orifice", "J Orifice", "830.32", "922.58",
+     "67776", "67776", ""},
+    // The same with 50000 kg/h: A = 614.87, 35 % below J, ends on the change as before.
+    {"sameWithLargeChange", "50000", "0.9", "50", "1000", "250", "0.65", "10", "Balanced Bellow", "No", false,
+     nullptr, "1100", "0.907", "1", "10874", "0.979", "614.87", "683.19", "J Orifice", "J Orifice", "830.32",
+     "922.58", "67520", "67520", ""},
+    // A within 2 % below the smallest letter (Re > 10^5, Kv shown "1"): D fits.
+    {"closeFitBelowD", "7253", "0.9", "1", "1000", "0", "0.65", "10", "", "", false, nullptr, "1100", "1", "1",
+     "269766", "1", "69.63", "77.36", "D Orifice", "D Orifice", "70.97", "96.77", "7393", "9072", ""},
     // A more than 2 % above the T area after the viscosity correction.
     {"aboveT", "1745000", "0.9", "400", "1000", "0", "0.65", "10", "", "", false, nullptr, "1100", "1", "1", "10554",
      "0.979", "17117.38", "19019.31", "Orifice exceeds T.  Recalculate using smaller contingency",
@@ -181,18 +196,20 @@ TEST(LiquidSizing, FirstCaseStepByStep)
 
 TEST(LiquidSizing, EarlyEndsLeaveFullPrecisionTexts)
 {
-    // A within 2 % below the standard D area: the same pass repeats until
-    // the counter reaches 50. Re = 18800 x 134.30 x 0.9 / (1 x sqrt 70.97)
-    // > 10^5 gives Kv above 1, shown "1".
+    // Back pressure above the relieving pressure: no area can be formed, so
+    // the first pass sizes on D, the change stays unknown, the guard ends
+    // the loop at pass 50 and the boxes written so far keep their
+    // unformatted texts. Re = 18800 x 134.31 x 0.9 / (1 x sqrt 70.97) > 10^5
+    // gives Kv above 1, shown "1".
     auto run = runDriver(
         "click MDIForm1.CLiquid\nForm5.massflow=7253\nForm5.spgr=0.9\nForm5.viscosity=1\nForm5.setpress=1000\n"
-        "Form5.backpress=0\nForm5.overpress=10\nclick Form5.calculate\n");
+        "Form5.backpress=1200\nForm5.overpress=10\nForm5.Combo1=Pilot Operated\nclick Form5.calculate\n");
     ASSERT_EQ(run.messages.size(), 1u);
     EXPECT_EQ(run.messages[0], "Program did not converge after 50 iterations.  Please check the data.");
     EXPECT_EQ(run["Form5.revpress"], "1100");
     EXPECT_EQ(run["Form5.valuekv"], "1");
     EXPECT_EQ(run["Form5.reynold"], "269765.789622998");
-    EXPECT_EQ(run["Form5.area"], "69.6274938482254");
+    EXPECT_EQ(run["Form5.area"], "");
     for (const char* untouched : {"Form5.Label29", "Form5.Label17", "Form5.asmearea", "Form5.actarea",
                                   "Form5.maxflow", "Form5.asmemaxflow"})
         EXPECT_EQ(run[untouched], "") << untouched;

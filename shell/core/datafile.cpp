@@ -1,10 +1,12 @@
 #include "shell/core/datafile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "shell/core/form.h"
@@ -14,8 +16,64 @@ namespace shell {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kProjectFields[] = {"client", "number", "calc", "by", "date1", "chkd", "date2"};
-constexpr size_t kMaxLine = 1 << 16;  // longer lines (binary files) are cut
+
+// A file descriptor closed on every way out.
+struct Descriptor {
+    int fd;
+    explicit Descriptor(int f) : fd(f) {}
+    ~Descriptor() { close(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    bool close()
+    {
+        if (fd < 0) return true;
+        const bool ok = ::close(fd) == 0;
+        fd = -1;
+        return ok;
+    }
+};
+
+bool writeAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The file a save lands in: symbolic links are followed, also to a file
+// that does not exist yet, so that a link stays a link. nullopt for a loop.
+std::optional<fs::path> finalTarget(const fs::path& path)
+{
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st{};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) return std::nullopt;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// Overwrites a regular file where it stands and cuts it to the new length.
+bool writeInPlace(const fs::path& target, const std::string& bytes)
+{
+    Descriptor out(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (out.fd < 0) return false;
+    struct stat st{};
+    if (::fstat(out.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return writeAll(out.fd, bytes) && ::ftruncate(out.fd, static_cast<off_t>(bytes.size())) == 0 &&
+           ::fsync(out.fd) == 0 && out.close();
+}
 
 std::string toLatin1(const std::string& utf8)
 {
@@ -86,27 +144,51 @@ FileDialogSettings settings(Form& form, const DataFileLayout& layout, const char
 
 bool writeDataLines(const std::string& path, const std::vector<std::string>& lines)
 {
-    namespace fs = std::filesystem;
     if (path.empty()) return false;
-    std::error_code ec;
-    const fs::path target(path);
-    if (fs::exists(target, ec) && (fs::is_directory(target, ec) || ::access(path.c_str(), W_OK) != 0)) return false;
-    std::random_device rd;
-    const fs::path temp = target.string() + ".tmp" + std::to_string(rd() % 1000000);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        for (const auto& l : lines) out << toLatin1(l) << "\r\n";
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
+    const auto resolved = finalTarget(path);
+    if (!resolved) return false;
+    const fs::path& target = *resolved;
+
+    std::string bytes;
+    for (const auto& l : lines) {
+        bytes += toLatin1(l);
+        bytes += "\r\n";
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+
+    struct stat old{};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) return false;                // a folder, device or pipe stays what it is
+    if (exists && ::access(target.c_str(), W_OK) != 0) return false;  // so does a read-only file
+
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::random_device rd;
+    fs::path temp;
+    int fd = -1;
+    for (int tries = 0; tries < 16 && fd < 0; ++tries) {
+        temp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+        // 0666 less the umask: the usual default of a new file.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        // No file can be made beside the target, typically a folder the user
+        // may not write to holding a file the user may write. Refusing would
+        // leave that file unsavable, so write it in place instead, the way
+        // QSaveFile's direct-write fallback does; a failure part-way through
+        // can then leave it incomplete.
+        return exists && writeInPlace(target, bytes);
+    }
+    Descriptor out(fd);
+    if (exists) {
+        // Owner and group where the saver may keep them (root may), then the
+        // old file's permissions; fchown first, as it can clear set-id bits.
+        const int kept = ::fchown(fd, old.st_uid, old.st_gid);
+        (void)kept;  // otherwise the saver owns the new file, as with any new file
+        ::fchmod(fd, old.st_mode & 07777);
+    }
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0 && out.close();
+    if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
         return false;
     }
     return true;
@@ -115,30 +197,43 @@ bool writeDataLines(const std::string& path, const std::vector<std::string>& lin
 std::optional<std::vector<std::string>> readDataLines(const std::string& path, size_t count)
 {
     if (path.empty()) return std::nullopt;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    // Non-blocking, so that a named pipe with no writer opens at once; the
+    // type check then refuses it, like a device or a folder.
+    const Descriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.fd < 0) return std::nullopt;
+    struct stat st{};
+    if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+
+    // A well-formed file holds `count` lines of at most the cap and CR LF:
+    // nothing beyond that is read, however large the file.
+    const size_t budget = count * (kDataLineCap + 2);
     std::vector<std::string> lines;
     lines.reserve(count);
     std::string cur;
-    bool any = false;
-    char ch;
-    while (lines.size() < count && in.get(ch)) {
-        any = true;
-        if (ch == '\n') {
-            if (!cur.empty() && cur.back() == '\r') cur.pop_back();
-            lines.push_back(fromLatin1(cur));
-            cur.clear();
-            any = false;
-        } else if (cur.size() < kMaxLine) {
-            cur.push_back(ch);
-        }
-    }
-    if (lines.size() < count && any) {
+    bool open = false;  // a line has begun and not yet ended
+    auto endLine = [&] {
         if (!cur.empty() && cur.back() == '\r') cur.pop_back();
         lines.push_back(fromLatin1(cur));
+        cur.clear();
+        open = false;
+    };
+    char buffer[16384];
+    size_t taken = 0;
+    while (lines.size() < count && taken < budget) {
+        const ssize_t n = ::read(in.fd, buffer, std::min(sizeof buffer, budget - taken));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // end of file, or a read error: what was read counts
+        taken += static_cast<size_t>(n);
+        for (ssize_t i = 0; i < n && lines.size() < count; ++i) {
+            if (buffer[i] == '\n') {
+                endLine();
+            } else {
+                open = true;
+                if (cur.size() < kDataLineCap) cur.push_back(buffer[i]);
+            }
+        }
     }
+    if (lines.size() < count && open) endLine();
     lines.resize(count);
     return lines;
 }
@@ -183,17 +278,18 @@ void saveDataFile(Form& form, const DataFileLayout& layout)
     if (!writeDataLines(*name, dataLines(form, layout))) form.message("The file " + *name + " could not be saved.");
 }
 
-void openDataFile(Form& form, const DataFileLayout& layout)
+bool openDataFile(Form& form, const DataFileLayout& layout)
 {
     const auto name = form.program().ui().openFileName(settings(form, layout, "Open the File"));
-    if (!name) return;
+    if (!name) return false;
     form.dialogFileName = *name;
     const auto lines = readDataLines(*name, lineCount(layout));
     if (!lines) {
         form.message("The file " + *name + " could not be opened.");
-        return;
+        return false;
     }
     applyDataLines(form, layout, *lines);
+    return true;
 }
 
 }  // namespace shell

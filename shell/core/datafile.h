@@ -2,6 +2,7 @@
 // (Latin-1) text, no header, in a fixed order per form.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +11,20 @@ namespace shell {
 
 class Form;
 
-// Writes the lines through a temporary file that replaces the target only
-// when complete, so a failed save never destroys the file that was there.
+// Longest line kept by the reader, in bytes; the rest of a longer line
+// (a binary file) is skipped.
+inline constexpr size_t kDataLineCap = size_t{1} << 16;
+
+// Writes the lines through a temporary file beside the target that replaces
+// it only when complete, so a failed save never destroys the file that was
+// there. A symbolic link is followed to the file it names; the new file
+// keeps the old one's permissions.
 bool writeDataLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Reads exactly `count` lines (CRLF or LF; missing lines are empty, lines
-// past `count` are not read). nullopt when the file cannot be opened.
+// past `count` are not read) from a regular file, reading no more than
+// `count` lines at the cap could take. nullopt when the file cannot be
+// opened or is not a regular file (a device, a pipe, a folder).
 std::optional<std::vector<std::string>> readDataLines(const std::string& path, size_t count);
 
 // The line order of one form's file.
@@ -32,8 +41,9 @@ size_t lineCount(const DataFileLayout& layout);
 
 // File > Save and File > Open of a form: the dialog, then the file. A
 // cancelled dialog changes nothing; a file that cannot be written or opened
-// is reported by a message naming it, and nothing changes.
+// is reported by a message naming it, and nothing changes. Open returns
+// whether the file's lines were applied to the form.
 void saveDataFile(Form& form, const DataFileLayout& layout);
-void openDataFile(Form& form, const DataFileLayout& layout);
+bool openDataFile(Form& form, const DataFileLayout& layout);
 
 }  // namespace shell

@@ -1,0 +1,275 @@
+// The data-file reader and writer at their edges: files that are not
+// regular files, lines without end, symbolic links, permissions and
+// folders the user may not write to.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/core/common.h"
+#include "shell/core/datafile.h"
+#include "shell/core/program.h"
+#include "shell/core/ui.h"
+
+using namespace shell;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void put(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+mode_t modeOf(const fs::path& path)
+{
+    struct stat st{};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+bool runningAsRoot() { return ::geteuid() == 0; }
+
+// A form of two boxes with a data file (no project lines), in a folder of
+// its own that the test removes again.
+struct DataFiles : ::testing::Test {
+    ScriptUi ui;
+    std::unique_ptr<Program> program = std::make_unique<Program>("Files", ui);
+    fs::path dir;
+    const DataFileLayout layout{"smp", {"a", "b"}, false, {}};
+
+    void SetUp() override
+    {
+        program->define("F", [](Program& p) {
+            FormSpec s{"F", "Files"};
+            s.controls = {textBox("a", "", 100, 100, 1000, 285), textBox("b", "", 100, 500, 1000, 285)};
+            return std::make_unique<Form>(p, std::move(s));
+        });
+        std::string tmpl = (fs::temp_directory_path() / "datafile_test_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir, ec);
+    }
+    Form& form() { return program->form("F"); }
+    void open(const fs::path& path)
+    {
+        ui.answers.push_back(path.string());
+        openDataFile(form(), layout);
+    }
+    void save(const fs::path& path)
+    {
+        ui.answers.push_back(path.string());
+        saveDataFile(form(), layout);
+    }
+};
+
+}  // namespace
+
+TEST_F(DataFiles, OpenRefusesWhatIsNotARegularFile)
+{
+    // A device that never ends, a pipe nobody writes to, a folder: each is
+    // refused at once with the usual message, and the form keeps its texts.
+    const fs::path fifo = dir / "pipe.smp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = dir / "folder.smp";
+    fs::create_directory(folder);
+    for (const fs::path& path : {fs::path("/dev/zero"), fifo, folder}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_FALSE(readDataLines(path.string(), 2).has_value());
+        form().setText("a", "kept");
+        ui.messages.clear();
+        open(path);
+        EXPECT_EQ(form().text("a"), "kept");
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0], "The file " + path.string() + " could not be opened.");
+    }
+    // A link to the device is refused the same way.
+    const fs::path link = dir / "zero.smp";
+    fs::create_symlink("/dev/zero", link);
+    EXPECT_FALSE(readDataLines(link.string(), 2).has_value());
+}
+
+TEST_F(DataFiles, LongLinesAreCutAtTheCapAndTheRestSkipped)
+{
+    const std::string full(kDataLineCap, 'a');
+    // A line just at the cap is read whole; a longer one is cut and the
+    // reader finds the next line after it.
+    put(dir / "long.smp", full + "\r\n" + full + std::string(5000, 'b') + "\r\nsecond\r\n");
+    const auto lines = readDataLines((dir / "long.smp").string(), 3);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ((*lines)[0], full);
+    EXPECT_EQ((*lines)[1], full);
+    EXPECT_EQ((*lines)[2], "second");
+
+    // Every line at the cap: the whole line count is still read.
+    put(dir / "full.smp", full + "\r\n" + full + "\r\n" + full + "\r\n");
+    const auto three = readDataLines((dir / "full.smp").string(), 3);
+    ASSERT_TRUE(three.has_value());
+    EXPECT_EQ((*three)[2], full);
+}
+
+TEST_F(DataFiles, ReadingStopsAtTheBoundOfTheLineCount)
+{
+    // 200 MB without a line feed between a first and a last line (a sparse
+    // file, so it costs no disk): the reader takes the first line, cuts the
+    // second at the cap and stops at the bound of two full lines, never
+    // reaching the last one.
+    const fs::path path = dir / "huge.smp";
+    constexpr off_t kSize = 200LL * 1024 * 1024;
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, kSize), 0);
+        ASSERT_EQ(::pwrite(fd, "first\r\n", 7, 0), 7);
+        ASSERT_EQ(::pwrite(fd, "\r\nlast\r\n", 8, kSize - 8), 8);
+        ::close(fd);
+    }
+    const auto lines = readDataLines(path.string(), 3);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ((*lines)[0], "first");
+    EXPECT_EQ((*lines)[1], std::string(kDataLineCap, '\0'));
+    EXPECT_EQ((*lines)[2], "");
+
+    // Through the form: the first line lands, nothing hangs.
+    open(path);
+    EXPECT_EQ(form().text("a"), "first");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(DataFiles, SaveThroughALinkWritesTheFileItNames)
+{
+    const fs::path real = dir / "real.smp";
+    put(real, "old\r\n");
+    fs::create_directory(dir / "links");
+    const fs::path first = dir / "links" / "first.smp";   // -> ../second.smp -> real.smp
+    const fs::path second = dir / "second.smp";
+    fs::create_symlink("real.smp", second);
+    fs::create_symlink("../second.smp", first);
+    form().setText("a", "1");
+    form().setText("b", "2");
+    save(first);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(fs::is_symlink(first));
+    EXPECT_TRUE(fs::is_symlink(second));
+    EXPECT_EQ(fs::read_symlink(first), "../second.smp");
+    EXPECT_EQ(slurp(real), "1\r\n2\r\n");
+    // No temporary file is left in either folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "links"), fs::directory_iterator{}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 3);
+
+    // A link to a file that does not exist yet creates that file.
+    const fs::path dangling = dir / "dangling.smp";
+    fs::create_symlink("made.smp", dangling);
+    save(dangling);
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(slurp(dir / "made.smp"), "1\r\n2\r\n");
+
+    // A loop of links cannot be saved; nothing is created.
+    fs::create_symlink("loopB.smp", dir / "loopA.smp");
+    fs::create_symlink("loopA.smp", dir / "loopB.smp");
+    save(dir / "loopA.smp");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "The file " + (dir / "loopA.smp").string() + " could not be saved.");
+    EXPECT_TRUE(fs::is_symlink(dir / "loopA.smp"));
+}
+
+TEST_F(DataFiles, SaveKeepsThePermissionsOfTheOldFile)
+{
+    form().setText("a", "5");
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}, mode_t{0755}}) {
+        SCOPED_TRACE(mode);
+        const fs::path path = dir / ("kept" + std::to_string(mode) + ".smp");
+        put(path, "old\r\n");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        save(path);
+        EXPECT_EQ(slurp(path), "5\r\n\r\n");
+        EXPECT_EQ(modeOf(path), mode);
+    }
+    // A new file takes the usual default: 0666 less the umask.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    save(dir / "new.smp");
+    EXPECT_EQ(modeOf(dir / "new.smp"), 0666 & ~mask);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(DataFiles, SaveRefusesWhatItMustNotReplace)
+{
+    // A folder and a named pipe keep what they are (and the pipe does not block).
+    fs::create_directory(dir / "folder.smp");
+    ASSERT_EQ(::mkfifo((dir / "pipe.smp").c_str(), 0600), 0);
+    save(dir / "folder.smp");
+    save(dir / "pipe.smp");
+    EXPECT_TRUE(fs::is_directory(dir / "folder.smp"));
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.smp"));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1], "The file " + (dir / "pipe.smp").string() + " could not be saved.");
+
+    // A cancelled Save writes nothing.
+    ui.answers.push_back(std::nullopt);
+    saveDataFile(form(), layout);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);
+}
+
+TEST_F(DataFiles, ReadOnlyFileIsLeftAsItWas)
+{
+    if (runningAsRoot()) GTEST_SKIP() << "root may write a read-only file; run as a normal user to see the refusal";
+    const fs::path path = dir / "readonly.smp";
+    put(path, "old\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    form().setText("a", "new");
+    save(path);
+    EXPECT_EQ(slurp(path), "old\r\n");
+    EXPECT_EQ(modeOf(path), 0444);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "The file " + path.string() + " could not be saved.");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+}
+
+TEST_F(DataFiles, WritableFileInAFolderThatIsNotIsWrittenInPlace)
+{
+    if (runningAsRoot()) GTEST_SKIP() << "root may write into any folder; run as a normal user to reach the fallback";
+    const fs::path folder = dir / "locked";
+    fs::create_directory(folder);
+    const fs::path path = folder / "calc.smp";
+    put(path, "a much longer old first line\r\nold\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    struct stat before{};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+
+    form().setText("a", "1");
+    form().setText("b", "2");
+    save(path);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(slurp(path), "1\r\n2\r\n");  // the old, longer text is gone entirely
+    struct stat after{};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, written in place
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+
+    // A new file cannot be made in that folder: the usual message.
+    save(folder / "new.smp");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_FALSE(fs::exists(folder / "new.smp"));
+}
