@@ -1,5 +1,6 @@
 #include "conversion/converter.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "conversion/box_table.h"
@@ -15,6 +16,52 @@ ConverterForm::ConverterForm(NumberLocale locale) : locale_(std::move(locale))
         c.text = def.caption;
         controls_.push_back(std::move(c));
     }
+    for (const std::string& name : focusChain())
+        if (setFocus(name))
+            break;
+}
+
+std::vector<std::string> ConverterForm::focusChain() const
+{
+    std::vector<const ControlDef*> order;
+    for (const Control& c : controls_)
+        if (c.def->kind != ControlKind::Frame && c.def->kind != ControlKind::Label)
+            order.push_back(c.def);
+    std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    std::vector<std::string> names;
+    for (const ControlDef* d : order)
+        names.push_back(d->name);
+    return names;
+}
+
+bool ConverterForm::canTakeFocus(std::string_view name) const
+{
+    const Control* c = control(name);
+    return c && c->visible && c->def->kind != ControlKind::Frame && c->def->kind != ControlKind::Label;
+}
+
+bool ConverterForm::setFocus(std::string_view name)
+{
+    if (!canTakeFocus(name))
+        return false;
+    focus_ = std::string(name);
+    return true;
+}
+
+const std::string& ConverterForm::tab(bool forward)
+{
+    const std::vector<std::string> chain = focusChain();
+    const long n = static_cast<long>(chain.size());
+    long at = forward ? -1 : 0;
+    for (long i = 0; i < n; ++i)
+        if (chain[static_cast<std::size_t>(i)] == focus_)
+            at = i;
+    for (long step = 1; step <= n; ++step) {
+        const long i = ((forward ? at + step : at - step) % n + n) % n;
+        if (setFocus(chain[static_cast<std::size_t>(i)]))
+            break;
+    }
+    return focus_;
 }
 
 Control* ConverterForm::find(std::string_view name)

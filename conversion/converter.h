@@ -41,6 +41,19 @@ public:
     // Click of Command1: the about box is created on the first click and shown.
     void clickHelp();
 
+    // --- keyboard focus ---------------------------------------------------
+    // The controls by tab index; frames and labels hold a place but take no
+    // focus, so the chain holds the buttons, option buttons, lists and boxes.
+    std::vector<std::string> focusChain() const;
+    // In the chain and visible (a hidden input box is skipped).
+    bool canTakeFocus(std::string_view name) const;
+    // The control with the focus: Text1 when the window opens.
+    const std::string& focus() const { return focus_; }
+    bool setFocus(std::string_view name);  // false (no change) if it cannot take it
+    // The Tab key: the next control of the chain that can take the focus,
+    // wrapping (backwards with Shift+Tab).
+    const std::string& tab(bool forward = true);
+
     // --- direct writes without any handler (test driver) -----------------
     void setCaption(std::string_view name, std::string text);
     void setOptionChecked(std::string_view name, bool checked);
@@ -62,6 +75,7 @@ private:
 
     NumberLocale locale_;
     std::vector<Control> controls_;
+    std::string focus_;
     bool aboutCreated_ = false;
     int aboutShows_ = 0;
     unsigned listGeneration_ = 0;

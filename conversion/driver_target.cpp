@@ -15,6 +15,7 @@ public:
         const conversion::Control* c = model_.control(control);
         if (!c)
             return;
+        userTouches(control);
         switch (c->def->kind) {
         case ControlKind::Text:
             if (model_.isInputBox(control))
@@ -35,6 +36,7 @@ public:
     {
         if (form != "Form1")
             return;
+        userTouches(control);
         if (checked)
             model_.clickOption(control);  // checking an option button is its click
         else
@@ -48,12 +50,14 @@ public:
         const conversion::Control* c = model_.control(control);
         if (!c)
             return;
+        userTouches(control);
         switch (c->def->kind) {
         case ControlKind::Option:
             model_.clickOption(control);
             break;
         case ControlKind::Button:
             model_.clickHelp();
+            aboutInFront_ = true;  // the about box is the active window now
             break;
         case ControlKind::List:
             if (c->selected >= 0)
@@ -63,6 +67,14 @@ public:
             break;
         }
     }
+
+    void tab() override
+    {
+        if (!aboutInFront_)  // the about box holds nothing to tab to
+            model_.tab();
+    }
+
+    std::string focus() const override { return aboutInFront_ ? "Help" : "Form1." + model_.focus(); }
 
     void answer(std::optional<std::string>) override {}  // no input box, no file dialog
 
@@ -88,7 +100,16 @@ public:
     }
 
 private:
+    // A user's click or typing in a control of Form1 brings the window to
+    // the front and the focus to the control.
+    void userTouches(const std::string& control)
+    {
+        aboutInFront_ = false;
+        model_.setFocus(control);
+    }
+
     conversion::ConverterForm model_;
+    bool aboutInFront_ = false;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "conversion/qt/converter_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +43,8 @@ ConverterWindow::ConverterWindow(NumberLocale locale, QWidget* parent)
     setFixedSize(px(kFormWidth), px(kFormHeight));
     build();
     sync();
-    widget("Text1")->setFocus();
+    if (QWidget* first = widget(model_.focus()))
+        first->setFocus();
 }
 
 ConverterWindow::~ConverterWindow()
@@ -142,20 +144,47 @@ void ConverterWindow::build()
     // The seven input boxes lie on one another; Text1 on top, as it has the focus.
     widget("Text1")->raise();
 
-    // Tab order by tab index; frames and labels take no focus.
-    std::vector<const ControlDef*> order;
-    for (const Control& c : model_.controls())
-        order.push_back(c.def);
-    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+    // Tab order by tab index, as the model keeps it; frames and labels take no focus.
     QWidget* previous = nullptr;
-    for (const ControlDef* d : order) {
-        if (d->kind == ControlKind::Frame || d->kind == ControlKind::Label)
-            continue;
-        QWidget* w = widget(d->name);
+    for (const std::string& name : model_.focusChain()) {
+        QWidget* w = widget(name);
         if (previous)
             setTabOrder(previous, w);
         previous = w;
     }
+    for (const Control& c : model_.controls())
+        if (c.def->kind == ControlKind::Frame || c.def->kind == ControlKind::Label)
+            widget(c.def->name)->setFocusPolicy(Qt::NoFocus);
+    // Wherever the focus goes (a click, the Tab key), the model knows it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        const std::string name = controlOf(now);
+        if (!name.empty())
+            model_.setFocus(name);
+    });
+}
+
+std::string ConverterWindow::controlOf(const QWidget* w) const
+{
+    if (!w || !isAncestorOf(w))
+        return {};
+    for (; w && w != this; w = w->parentWidget()) {
+        const std::string name = w->objectName().toStdString();
+        if (widget(name) == w)
+            return name;
+    }
+    return {};
+}
+
+bool ConverterWindow::focusNextPrevChild(bool next)
+{
+    const std::string here = controlOf(QApplication::focusWidget());
+    if (!here.empty())
+        model_.setFocus(here);
+    QWidget* w = widget(model_.tab(next));
+    if (!w)
+        return QWidget::focusNextPrevChild(next);
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void ConverterWindow::onListSelection(const std::string& name, QListWidget* list)

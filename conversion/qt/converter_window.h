@@ -24,12 +24,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab follow the model's keyboard order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void build();
     void sync();
     void showAbout();
     void onListSelection(const std::string& name, QListWidget* list);
+    std::string controlOf(const QWidget* w) const;
 
     ConverterForm model_;
     std::map<std::string, QWidget*> widgets_;

@@ -28,6 +28,7 @@ std::unique_ptr<Form> makeProjectForm(Program& program, WindowKind kind, std::st
         label("Label6", "Checked By", 240, 2160, 1335, 255),
         label("Label7", "Date", 3960, 2160, 855, 255),
     };
+    spec.tabOrder = {"client", "number", "calc", "by", "date1", "chkd", "date2", "ok", "cancel"};
     auto form = std::make_unique<Form>(program, std::move(spec));
     Form* f = form.get();
     f->onClick("ok", [f, okShows] {

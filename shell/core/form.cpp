@@ -88,6 +88,12 @@ ControlSpec menuItem(std::string parentMenu, std::string name, std::string capti
     return s;
 }
 
+bool focusableKind(Kind k)
+{
+    return k == Kind::TextBox || k == Kind::Button || k == Kind::Option || k == Kind::Check || k == Kind::Combo ||
+           k == Kind::List;
+}
+
 Form::Form(Program& program, FormSpec spec) : program_(program), spec_(std::move(spec)), caption_(spec_.caption)
 {
     controls_.reserve(spec_.controls.size());
@@ -255,6 +261,68 @@ void Form::setBack(std::string_view name, std::optional<Rgb> col)
     Control& c = control(name);
     c.back = col;
     notify(c);
+}
+
+std::vector<std::string> Form::focusChain() const
+{
+    std::vector<std::string> chain;
+    std::vector<bool> taken(controls_.size(), false);
+    for (const auto& name : spec_.tabOrder) {
+        const auto it = index_.find(name);
+        if (it == index_.end() || taken[it->second] || !focusableKind(controls_[it->second].kind())) continue;
+        taken[it->second] = true;
+        chain.push_back(name);
+    }
+    for (size_t i = 0; i < controls_.size(); ++i)
+        if (!taken[i] && focusableKind(controls_[i].kind())) chain.push_back(controls_[i].name());
+    return chain;
+}
+
+bool Form::canTakeFocus(std::string_view name) const
+{
+    const auto it = index_.find(name);
+    if (it == index_.end()) return false;
+    const Control* c = &controls_[it->second];
+    if (!focusableKind(c->kind())) return false;
+    // The control and every frame around it (a frame may sit in a frame).
+    for (int depth = 0; c && depth < 32; ++depth) {
+        if (!c->enabled || !c->visible) return false;
+        const auto up = c->spec.parent.empty() ? index_.end() : index_.find(c->spec.parent);
+        c = up == index_.end() ? nullptr : &controls_[up->second];
+    }
+    return true;
+}
+
+bool Form::setFocus(std::string_view name)
+{
+    if (!canTakeFocus(name)) return false;
+    if (focus_ != name) {
+        focus_ = std::string(name);
+        if (focusChanged) focusChanged();
+    }
+    return true;
+}
+
+const std::string& Form::tab(bool forward)
+{
+    const auto chain = focusChain();
+    const auto n = static_cast<long>(chain.size());
+    if (n == 0) return focus_;
+    long at = -1;
+    for (long i = 0; i < n; ++i)
+        if (chain[static_cast<size_t>(i)] == focus_) at = i;
+    if (at < 0) at = forward ? -1 : 0;  // no focus yet: from the start (or the end, going back)
+    for (long step = 1; step <= n; ++step) {
+        const long i = ((forward ? at + step : at - step) % n + n) % n;
+        if (setFocus(chain[static_cast<size_t>(i)])) break;
+    }
+    return focus_;
+}
+
+void Form::focusFirst()
+{
+    for (const auto& name : focusChain())
+        if (setFocus(name)) return;
 }
 
 void Form::click(std::string_view name)

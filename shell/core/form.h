@@ -97,6 +97,9 @@ ControlSpec menuItem(std::string parentMenu, std::string name, std::string capti
 
 enum class WindowKind { Main, Child, TopLevel };
 
+// Kinds of control that take the keyboard focus (when enabled and visible).
+bool focusableKind(Kind k);
+
 struct FormSpec {
     std::string name;
     std::string caption;
@@ -179,6 +182,30 @@ public:
     void setLocked(std::string_view name, bool on);
     void setBack(std::string_view name, std::optional<Rgb> c);
 
+    // Keyboard focus. The chain is the form's tabOrder (names that are not
+    // controls of a focusable kind dropped) followed by the other text
+    // boxes, buttons, option buttons, check boxes, combo and list boxes in
+    // table order. It is fixed by the table; whether a control of it can
+    // take the focus now depends on its state.
+    std::vector<std::string> focusChain() const;
+    // A control of a focusable kind, enabled and visible, in frames that are
+    // enabled and visible (locked boxes take the focus too).
+    bool canTakeFocus(std::string_view name) const;
+    // The control holding the focus ("" before the first show, or when the
+    // form has nothing that can take it).
+    const std::string& focus() const { return focus_; }
+    // Gives the focus to a control that can take it; false (and no change)
+    // otherwise. No event runs.
+    bool setFocus(std::string_view name);
+    // The Tab key: the next control of the chain that can take the focus,
+    // wrapping at the end (backwards with Shift+Tab). From a control that
+    // lost the ability (hidden, disabled) it goes on from its place.
+    // Returns the control that has the focus afterwards.
+    const std::string& tab(bool forward = true);
+    // The focus on a form's first show: the first control of the chain that
+    // can take it.
+    void focusFirst();
+
     // What a user does: click a button, menu item, option button or check
     // box; pick a combo or list entry; type into a box.
     void click(std::string_view name);
@@ -201,6 +228,7 @@ public:
     // View notifications.
     std::function<void(const Control&)> controlChanged;
     std::function<void()> captionChanged;
+    std::function<void()> focusChanged;
 
 private:
     friend class Program;
@@ -211,6 +239,8 @@ private:
     FormSpec spec_;
     std::string caption_;
     bool visible_ = false;
+    bool shownOnce_ = false;
+    std::string focus_;
     std::vector<Control> controls_;
     std::map<std::string, size_t, std::less<>> index_;
     std::map<std::string, std::function<void()>, std::less<>> clicks_;

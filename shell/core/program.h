@@ -38,6 +38,7 @@ public:
         define(std::move(name), [](Program& p) { return std::make_unique<F>(p); });
     }
     bool defined(std::string_view name) const;
+    std::vector<std::string> definedForms() const;  // every declared form, by name
 
     // The form's one instance; created hidden, and its Load run, on first use.
     Form& form(std::string_view name);
@@ -55,6 +56,13 @@ public:
     // Closed with the close box: destroyed; the next use creates it afresh.
     void destroy(std::string_view name);
 
+    // The form the user types in: the visible form shown or activated last;
+    // a main window shown last stands for its most recent visible child.
+    // nullptr when no form is visible.
+    Form* activeForm();
+    // The user brought a visible form's window to the front.
+    void activated(const Form& form);
+
     // Start-up of the program (main window, first pages).
     virtual void start() {}
 
@@ -69,6 +77,8 @@ private:
     Ui& ui_;
     std::map<std::string, Factory, std::less<>> factories_;
     std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<const Form*> activation_;  // oldest first
+    void toFront(const Form& f);
 };
 
 }  // namespace shell

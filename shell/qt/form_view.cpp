@@ -1,5 +1,6 @@
 #include "shell/qt/form_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -14,7 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
+#include <climits>
 
 #include "shell/qt/text.h"
 
@@ -78,7 +82,71 @@ void setRole(QWidget* w, QPalette::ColorRole role, const std::optional<Rgb>& c, 
 
 QRect geometryOf(const ControlSpec& s) { return QRect(px(s.left), px(s.top), px(s.width), px(s.height)); }
 
+bool captioned(Kind k) { return k == Kind::Label || k == Kind::Button || k == Kind::Option || k == Kind::Check || k == Kind::Frame; }
+
 }  // namespace
+
+QString shownCaption(const QWidget* w, const QString& text)
+{
+    if (qobject_cast<const QLabel*>(w)) return text;  // labels show their text as it is
+    // Buttons, option buttons, check boxes and frames take "&" as the mark of
+    // a mnemonic and show "&&" as one "&".
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+QRect captionRoom(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QPushButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        // The bevel's frame and a pixel of air on either side.
+        return b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).adjusted(1, 0, -1, 0);
+    }
+    if (qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(w);
+        opt.rect = w->rect();
+        const bool radio = qobject_cast<const QRadioButton*>(w) != nullptr;
+        return w->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, w);
+    }
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        // The title sits on the top line, inset from both sides.
+        const int inset = g->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, g);
+        return g->rect().adjusted(inset, 0, -inset, 0);
+    }
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        if (l->indent() < 0 && l->frameWidth() > 0) {
+            const int indent = l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+            if (l->alignment() & Qt::AlignLeft) r.setLeft(r.left() + indent);
+            if (l->alignment() & Qt::AlignRight) r.setRight(r.right() - indent);
+        }
+        return r;
+    }
+    return w->rect();
+}
+
+bool captionFits(const QWidget* w, const QFont& font, const QString& text)
+{
+    const QString shown = shownCaption(w, text);
+    if (shown.isEmpty()) return true;
+    const QRect room = captionRoom(w);
+    const QFontMetrics fm(font);
+    auto* l = qobject_cast<const QLabel*>(w);
+    if (l && l->wordWrap()) {
+        const QRect need = fm.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap | Qt::AlignLeft, shown);
+        return need.width() <= room.width() && need.height() <= room.height();
+    }
+    int widest = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest <= room.width();
+}
 
 FormView::FormView(Form& form, QWidget* parent) : QWidget(parent), form_(&form)
 {
@@ -124,6 +192,14 @@ FormView::FormView(Form& form, QWidget* parent) : QWidget(parent), form_(&form)
     for (auto it = controls.rbegin(); it != controls.rend(); ++it)
         if (lightweight(it->kind()))
             if (QWidget* w = widget(it->name())) w->lower();
+    for (const auto& [name, w] : widgets_) names_[w] = name;
+    applyTabOrder();
+    // A click (or any other way the focus moves) tells the model.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!form_) return;
+        const std::string name = controlOf(now);
+        if (!name.empty()) form_->setFocus(name);
+    });
     syncAll();
 }
 
@@ -162,6 +238,7 @@ QWidget* FormView::build(const Control& c, QWidget* container)
     case Kind::TextBox:
         if (s.multiline) {
             auto* e = new QPlainTextEdit(container);
+            e->setTabChangesFocus(true);  // Tab leaves the box as in any other
             connect(e, &QPlainTextEdit::textChanged, this, [this, e, name] { userText(name, e->toPlainText()); });
             w = e;
         } else {
@@ -265,7 +342,86 @@ QWidget* FormView::build(const Control& c, QWidget* container)
         const bool severalLines = c.text.find('\n') != std::string::npos;
         l->setWordWrap(severalLines || l->height() >= 2 * l->fontMetrics().height());
     }
+    if (!focusableKind(s.kind)) w->setFocusPolicy(Qt::NoFocus);
+    if (captioned(s.kind)) designFonts_[name] = w->font();
     return w;
+}
+
+std::string FormView::controlOf(const QWidget* w) const
+{
+    if (!w || !isAncestorOf(w)) return {};
+    for (; w && w != this; w = w->parentWidget()) {
+        const auto it = names_.find(w);
+        if (it != names_.end()) return it->second;
+    }
+    return {};
+}
+
+void FormView::applyTabOrder()
+{
+    if (!form_) return;
+    QWidget* previous = nullptr;
+    for (const auto& name : form_->focusChain()) {
+        QWidget* w = widget(name);
+        if (!w) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void FormView::showFocus()
+{
+    if (!form_) return;
+    QWidget* w = widget(form_->focus());
+    if (!w || controlOf(QApplication::focusWidget()) == form_->focus()) return;
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+bool FormView::focusNextPrevChild(bool next)
+{
+    if (!form_ || form_->focusChain().empty()) return QWidget::focusNextPrevChild(next);
+    const std::string here = controlOf(QApplication::focusWidget());
+    if (!here.empty()) form_->setFocus(here);
+    QWidget* w = widget(form_->tab(next));
+    if (!w) return false;
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void FormView::fitCaption(const Control& c, QWidget* w)
+{
+    const auto design = designFonts_.find(c.name());
+    if (design == designFonts_.end()) return;
+    const QString text = qs(c.text);
+    const auto done = fittedText_.find(c.name());
+    if (done != fittedText_.end() && done->second == text) return;
+    fittedText_[c.name()] = text;
+    // The design font where the caption fits it; else the same face a half
+    // point smaller at a time, down to three quarters of its size; else the
+    // narrow cut of the face from the design size down.
+    QFont chosen = design->second;
+    if (!captionFits(w, chosen, text)) {
+        const double points = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : 8.0;
+        std::vector<QFont> tries;
+        for (double size = points - 0.5; size >= points * 0.75 - 1e-9; size -= 0.5) {
+            QFont f = design->second;
+            f.setPointSizeF(size);
+            tries.push_back(f);
+        }
+        for (double size = points; size >= points * 0.75 - 1e-9; size -= 0.5) {
+            QFont f = design->second;
+            QStringList families = f.families();
+            families.prepend(QStringLiteral("Liberation Sans Narrow"));
+            f.setFamilies(families);
+            f.setPointSizeF(size);
+            tries.push_back(f);
+        }
+        for (const QFont& f : tries) {
+            chosen = f;
+            if (captionFits(w, f, text)) break;
+        }
+    }
+    if (w->font() != chosen) w->setFont(chosen);
 }
 
 void FormView::syncAll()
@@ -293,7 +449,10 @@ void FormView::sync(const Control& c)
         break;
     case Kind::TextBox:
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (e->text() != text) e->setText(text);
+            if (e->text() != text) {
+                e->setText(text);
+                if (!e->hasFocus()) e->setCursorPosition(0);  // a text set by the program shows from its start
+            }
             e->setReadOnly(c.locked);
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
             QString want = text;
@@ -333,8 +492,17 @@ void FormView::sync(const Control& c)
             if (index < 0 || index >= b->count() || b->itemText(index) != text) {
                 index = b->isEditable() ? -1 : static_cast<int>(b->findText(text, Qt::MatchExactly));
             }
-            if (b->currentIndex() != index) b->setCurrentIndex(index);
-            if (b->isEditable() && b->currentText() != text) b->setEditText(text);
+            bool moved = false;
+            if (b->currentIndex() != index) {
+                b->setCurrentIndex(index);
+                moved = true;
+            }
+            if (b->isEditable() && b->currentText() != text) {
+                b->setEditText(text);
+                moved = true;
+            }
+            // A text set by the program shows from its start.
+            if (moved && b->lineEdit() && !b->lineEdit()->hasFocus()) b->lineEdit()->setCursorPosition(0);
             setRole(b, QPalette::Base, c.back);
             setRole(b, QPalette::Text, c.fore);
         }
@@ -373,6 +541,7 @@ void FormView::sync(const Control& c)
     case Kind::MenuItem:
         break;
     }
+    if (captioned(c.kind())) fitCaption(c, w);
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event)

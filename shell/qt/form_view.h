@@ -11,6 +11,15 @@
 
 namespace shell::qt {
 
+// The caption as a captioned widget shows it ("&" marks dropped but on labels).
+QString shownCaption(const QWidget* w, const QString& text);
+// Where a captioned widget (label, button, option button, check box, frame)
+// draws its caption, in its own coordinates.
+QRect captionRoom(const QWidget* w);
+// Whether the caption fits that room in the font: every line within the
+// width, and a word-wrapped label's lines within its height.
+bool captionFits(const QWidget* w, const QFont& font, const QString& text);
+
 class FormView : public QWidget {
 public:
     explicit FormView(Form& form, QWidget* parent = nullptr);
@@ -23,12 +32,20 @@ public:
     // The widget of a control (nullptr for menus and unknown names).
     QWidget* widget(std::string_view control) const;
 
+    // The control whose widget is w or holds w ("" for none).
+    std::string controlOf(const QWidget* w) const;
+
     // Mirrors the model's state of one control (signals blocked).
     void sync(const Control& c);
     void syncAll();
 
+    // Gives the keyboard focus to the widget of the model's focused control.
+    void showFocus();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab inside the form follow the model's keyboard order.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QWidget* build(const Control& c, QWidget* container);
@@ -36,9 +53,14 @@ private:
     void userClick(const std::string& name);
     void userPick(const std::string& name, int index);
     void refresh(const std::string& name);
+    void applyTabOrder();
+    void fitCaption(const Control& c, QWidget* w);
 
     Form* form_;
     std::map<std::string, QWidget*, std::less<>> widgets_;
+    std::map<const QWidget*, std::string> names_;
+    std::map<std::string, QFont, std::less<>> designFonts_;  // captioned controls: the font before fitting
+    std::map<std::string, QString, std::less<>> fittedText_;  // the caption each was fitted to
 };
 
 }  // namespace shell::qt

@@ -437,6 +437,10 @@ void QtUi::formCreated(Form& form)
         Entry* en = find(form);
         if (en && en->window) en->window->setWindowTitle(qs(form.caption()));
     };
+    form.focusChanged = [this, &form] {
+        Entry* en = find(form);
+        if (en && en->view) en->view->showFocus();
+    };
     entries_.push_back(std::move(entry));
     updateMenuBar();
     if (e.kind == WindowKind::Main && spec.width > 0 && spec.height > 0) {
@@ -482,6 +486,9 @@ void QtUi::formShown(Form& form)
         e->window->activateWindow();
         break;
     }
+    // The window's focus goes where the form's is (on the first show, the
+    // first control of its keyboard order).
+    if (e->view) e->view->showFocus();
     updateMenuBar();
 }
 
@@ -539,6 +546,7 @@ void QtUi::formDestroyed(Form& form)
     entries_.erase(it);
     form.controlChanged = nullptr;
     form.captionChanged = nullptr;
+    form.focusChanged = nullptr;
     if (gone->view) gone->view->detach();
     if (gone->menus) gone->menus->detach();
     if (mainEntry_ == gone.get()) mainEntry_ = nullptr;
@@ -559,8 +567,10 @@ void QtUi::formDestroyed(Form& form)
 void QtUi::subWindowActivated(QMdiSubWindow* sub)
 {
     if (shuttingDown_ || !sub) return;  // the frame itself lost the focus
-    if (!find(sub)) return;
+    Entry* e = find(sub);
+    if (!e) return;
     current_ = sub;
+    if (e->form) e->form->program().activated(*e->form);
     updateMenuBar();
 }
 
@@ -581,6 +591,11 @@ void QtUi::updateMenuBar()
 
 bool QtUi::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+        // A top-level form's window brought to the front by the user.
+        const Entry* e = find(static_cast<QWidget*>(watched));
+        if (e && e->form && e->kind == WindowKind::TopLevel && !shuttingDown_) e->form->program().activated(*e->form);
+    }
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
         // A text box claims Ctrl+X, Ctrl+C, Ctrl+V ... for itself; where the
         // shown menus have the key as a shortcut, the menu item wins.
@@ -612,6 +627,7 @@ void QtUi::closeWindows(bool formsAlive)
         if (e->form && formsAlive) {
             e->form->controlChanged = nullptr;
             e->form->captionChanged = nullptr;
+            e->form->focusChanged = nullptr;
         }
         if (e->view) e->view->detach();
         if (e->menus) e->menus->detach();

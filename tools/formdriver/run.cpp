@@ -25,6 +25,11 @@ Run run(Target& target, const std::string& script)
             r.messages.push_back(line.substr(kMessage.size()));
             continue;
         }
+        constexpr std::string_view kFocus = "focus:";
+        if (line.rfind(kFocus, 0) == 0) {
+            r.focus = line.size() > kFocus.size() ? line.substr(kFocus.size() + 1) : std::string();
+            continue;
+        }
         const auto eq = line.find('=');
         if (eq != std::string::npos) r.controls[line.substr(0, eq)] = line.substr(eq + 1);
     }

@@ -13,6 +13,7 @@ namespace driver {
 struct Run {
     std::map<std::string, std::string> controls;  // "Form6.area" -> "1327.79"
     std::vector<std::string> messages;            // line feeds printed as the two characters "\n"
+    std::string focus;                            // "Form7.gasFlow": where the focus is at the end
     int failures = 0;                             // script lines that could not be carried out
     std::string errors;                           // what the driver said about them
     std::string raw;                              // the whole output

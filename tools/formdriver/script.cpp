@@ -54,6 +54,8 @@ int runScript(Target& target, std::istream& script, std::ostream& out, std::ostr
             if (line.rfind("click ", 0) == 0) {
                 if (!splitName(line.substr(6), form, control)) throw std::invalid_argument("bad click");
                 target.click(form, control);
+            } else if (line == "tab") {
+                target.tab();
             } else if (line == "answer") {
                 target.answer(std::nullopt);
             } else if (line.rfind("answer ", 0) == 0) {
@@ -77,6 +79,8 @@ int runScript(Target& target, std::istream& script, std::ostream& out, std::ostr
         }
     }
     for (const auto& m : target.messages()) out << "message: " << escapeLines(m) << '\n';
+    const std::string focus = target.focus();
+    out << "focus:" << (focus.empty() ? "" : " ") << focus << '\n';
     for (const auto& [key, text] : target.dump()) out << key << '=' << escapeLines(text) << '\n';
     return failures;
 }

@@ -1,5 +1,7 @@
 #include "tools/formdriver/shell_target.h"
 
+#include <stdexcept>
+
 namespace driver {
 
 namespace {
@@ -12,6 +14,7 @@ public:
     {
         shell::Form& f = program_->form(form);
         const shell::Control& c = f.control(control);
+        userTouches(f, control);
         if ((c.kind() == shell::Kind::Combo || c.kind() == shell::Kind::List) && f.pickText(control, text)) return;
         f.setText(control, text);
     }
@@ -19,6 +22,7 @@ public:
     void setChecked(const std::string& form, const std::string& control, bool on) override
     {
         shell::Form& f = program_->form(form);
+        userTouches(f, control);
         if (f.checked(control) == on) return;
         if (on || f.control(control).kind() == shell::Kind::Check) {
             f.click(control);  // a user's click: checks (or toggles) and runs Click
@@ -29,7 +33,23 @@ public:
 
     void click(const std::string& form, const std::string& control) override
     {
-        program_->form(form).click(control);
+        shell::Form& f = program_->form(form);
+        userTouches(f, control);
+        f.click(control);
+    }
+
+    void tab() override
+    {
+        shell::Form* f = program_->activeForm();
+        if (!f) throw std::runtime_error("no form is shown");
+        f->tab();
+    }
+
+    std::string focus() const override
+    {
+        const shell::Form* f = program_->activeForm();
+        if (!f) return {};
+        return f->focus().empty() ? f->name() : f->name() + "." + f->focus();
     }
 
     void answer(std::optional<std::string> text) override { ui_.answers.push_back(std::move(text)); }
@@ -52,6 +72,16 @@ public:
     }
 
 private:
+    // A user's click or typing in a control of a shown form brings its
+    // window to the front and the focus to the control (menu items, labels
+    // and controls that cannot take the focus leave both as they are).
+    void userTouches(shell::Form& f, const std::string& control)
+    {
+        if (!f.visible() || !f.has(control) || !f.canTakeFocus(control)) return;
+        program_->activated(f);
+        f.setFocus(control);
+    }
+
     shell::ScriptUi ui_;
     std::unique_ptr<shell::Program> program_;
 };

@@ -25,6 +25,12 @@ public:
     // answer TEXT / answer: the text the next input box or file dialog returns
     // (nullopt: Cancel).
     virtual void answer(std::optional<std::string> text) = 0;
+    // tab: the Tab key in the active form (the one the user types in): the
+    // focus moves to the next control of its keyboard order that can take it.
+    virtual void tab() = 0;
+    // Where the focus is: "FORM.CONTROL"; "FORM" when the active form has
+    // no control that can take it; "" when no form is shown.
+    virtual std::string focus() const = 0;
     // Every message box shown so far, in order.
     virtual std::vector<std::string> messages() const = 0;
     // Every control of every form that exists, in table order, as
