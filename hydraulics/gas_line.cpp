@@ -5,8 +5,8 @@
 #include "correlations/corrosion.h"
 #include "correlations/exchanger.h"
 #include "correlations/hydraulics.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "hydraulics/liquid_line.h"
-#include "hydraulics/pipe_size_dialog.h"
 #include "shell/core/numtext.h"
 #include "shell/core/units.h"
 
@@ -303,7 +303,7 @@ GasLineForm::GasLineForm(Program& program) : Form(program, spec())
     });
     onClick("CSIUnit", [this] { applyUnitSystem(*this, unitCaptions(), true); });
     onClick("CEngUnit", [this] { applyUnitSystem(*this, unitCaptions(), false); });
-    onClick("dia", [this] { openPipeSizeDialog(this->program(), text("Label18") == "lb/h"); });
+    onClick("dia", [this] { dialogs::openPipeSizeDialog(this->program(), text("Label18") == "lb/h"); });
     onClick("rough", [this] { this->program().show("Rough1"); });
     onClick("heat", [this] { openHeatTransfer(); });
     onClick("COpen", [this] { openDataFile(*this, dataLayout()); });

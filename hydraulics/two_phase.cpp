@@ -3,8 +3,8 @@
 #include <string>
 
 #include "correlations/hydraulics.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "hydraulics/liquid_line.h"
-#include "hydraulics/pipe_size_dialog.h"
 #include "shell/core/numtext.h"
 #include "shell/core/units.h"
 
@@ -312,7 +312,7 @@ TwoPhaseForm::TwoPhaseForm(Program& program) : Form(program, spec())
     });
     onClick("CSIUnit", [this] { applyUnitSystem(*this, unitCaptions(), true); });
     onClick("CEngUnit", [this] { applyUnitSystem(*this, unitCaptions(), false); });
-    onClick("dia", [this] { openPipeSizeDialog(this->program(), text("Label22") == "lb/h"); });
+    onClick("dia", [this] { dialogs::openPipeSizeDialog(this->program(), text("Label22") == "lb/h"); });
     onClick("rough", [this] { this->program().show("Rough1"); });
     onClick("COpen", [this] { openDataFile(*this, dataLayout()); });
     onClick("CSave", [this] { saveDataFile(*this, dataLayout()); });
