@@ -749,10 +749,7 @@ void GasLineForm::print()
 {
     printReport(
         *this, reportStyle(),
-        [](Sheet& s) {
-            s.tab(20).text("       PRESSURE DROP CALCULATION FOR COMPRESSIBLE FLUID");
-            s.newLine();
-        },
+        titleLine(20, "       PRESSURE DROP CALCULATION FOR COMPRESSIBLE FLUID"),
         [this](Sheet& s) { printRows(s); });
 }
 

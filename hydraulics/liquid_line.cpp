@@ -495,10 +495,7 @@ void LiquidLineForm::print()
 {
     printReport(
         *this, reportStyle(),
-        [](Sheet& s) {
-            s.tab(20).text("PRESSURE DROP CALCULATION FOR INCOMPRESSIBLE FLUID - 2K METHOD");
-            s.newLine();
-        },
+        titleLine(20, "PRESSURE DROP CALCULATION FOR INCOMPRESSIBLE FLUID - 2K METHOD"),
         [this](Sheet& s) { printRows(s); });
 }
 

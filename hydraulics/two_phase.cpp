@@ -851,10 +851,7 @@ void TwoPhaseForm::print()
 {
     printReport(
         *this, reportStyle(),
-        [](Sheet& s) {
-            s.tab(20).text("       PRESSURE DROP CALCULATION FOR TWOPHASE FLUID");
-            s.newLine();
-        },
+        titleLine(20, "       PRESSURE DROP CALCULATION FOR TWOPHASE FLUID"),
         [this](Sheet& s) { printRows(s); });
 }
 
