@@ -519,13 +519,7 @@ void BatchForm::calculate()
 
 void BatchForm::print()
 {
-    printReport(*this, reportStyle(), [this](Sheet& s) { reportTitle(s); }, [this](Sheet& s) { reportRows(s); });
-}
-
-void BatchForm::reportTitle(Sheet& s)
-{
-    s.tab(45).text(text("Label1"));
-    s.newLine();
+    printReport(*this, reportStyle(), titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
 }
 
 void BatchForm::reportRows(Sheet& s)

@@ -28,7 +28,6 @@ public:
     void fillSections();  // Medtempin / Medtempout Change
     void calculate();
     void print();
-    void reportTitle(shell::Sheet& s);
     void reportRows(shell::Sheet& s);
 
     // Working values kept from one calculation to the next.

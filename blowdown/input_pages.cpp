@@ -258,10 +258,7 @@ void printInputSheet(Form& page, int pageNumber)
     const bool first = pageNumber == 1;
     printReport(
         page, inputSheetStyle(pageNumber),
-        [&page](Sheet& s) {
-            s.tab(8).text(page.text("Label1"));
-            s.newLine();
-        },
+        titleLine(8, page.text("Label1")),
         [&page, first](Sheet& s) {
             auto row = [&](double y, const char* caption, const std::string& value) {
                 s.setY(y);

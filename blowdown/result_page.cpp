@@ -133,10 +133,7 @@ void printResultReport(Form& results)
     Form& page1 = results.program().form("Form1");
     printReport(
         results, resultReportStyle(),
-        [&results](Sheet& s) {
-            s.tab(30).text(results.text("Label1"));
-            s.newLine();
-        },
+        titleLine(30, results.text("Label1")),
         [&results, &page1](Sheet& s) {
             auto row = [&](double y, const char* caption, const std::string& value) {
                 s.setY(y);

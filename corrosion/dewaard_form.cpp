@@ -412,10 +412,7 @@ void DeWaardForm::print()
 {
     printReport(
         *this, reportStyle(),
-        [this](Sheet& s) {
-            s.tab(45).text(text("Label1"));
-            s.newLine();
-        },
+        titleLine(45, text("Label1")),
         [this](Sheet& s) { reportRows(s); });
 }
 

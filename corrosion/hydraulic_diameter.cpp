@@ -2,7 +2,7 @@
 // 4 A / P with the wetted arc as perimeter (the free surface not counted).
 #include "corrosion/forms.h"
 
-#include "hydraulics/pipe_size_dialog.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "shell/core/units.h"
 
 namespace corrosion {
@@ -72,7 +72,7 @@ std::unique_ptr<Form> makeHydraulicDiameterDialog(Program& program)
     s.tabOrder = {"liqdepth", "Command1", "pipeid", "Command2", "Command3", "hdiameter"};
     auto form = std::make_unique<Form>(program, std::move(s));
     Form* f = form.get();
-    f->onClick("Command1", [f] { hydraulics::openPipeSizeDialog(f->program(), f->text("Label4") == "in"); });
+    f->onClick("Command1", [f] { dialogs::openPipeSizeDialog(f->program(), f->text("Label4") == "in"); });
     f->onClick("Command2", [f] { calculateHydraulicDiameter(*f); });
     f->onClick("Command3", [f] {
         f->program().form("Form3").setText("hdiameter", f->text("hdiameter"));

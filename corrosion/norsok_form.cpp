@@ -349,10 +349,7 @@ void NorsokForm::print()
 {
     printReport(
         *this, reportStyle(),
-        [](Sheet& s) {
-            s.tab(25).text("               PREDICTION OF CO2 CORROSION - NORSOK MODEL");
-            s.newLine();
-        },
+        titleLine(25, "               PREDICTION OF CO2 CORROSION - NORSOK MODEL"),
         [this](Sheet& s) { reportRows(s); });
 }
 

@@ -2,7 +2,7 @@
 // and the pipe-size dialog's hand-back.
 #include "corrosion/forms.h"
 
-#include "hydraulics/pipe_size_dialog.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "shell/core/common.h"
 #include "shell/core/numtext.h"
 
@@ -189,7 +189,7 @@ std::unique_ptr<Form> makeHelpBox(Program& program)
 // both dialogs that take a pipe diameter, whichever of them opened it.
 std::unique_ptr<Form> makeDiameterDialog(Program& program)
 {
-    return hydraulics::makePipeSizeDialog(program, [](Form& dialog) {
+    return dialogs::makePipeSizeDialog(program, [](Form& dialog) {
         Program& p = dialog.program();
         const std::string id = formatResultText(dialog.text("pipeId"), "0.000");
         p.form("Shearstress").setText("pipeid", id);

@@ -5,7 +5,7 @@
 
 #include "correlations/corrosion.h"
 #include "correlations/exchanger.h"
-#include "hydraulics/pipe_size_dialog.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "shell/core/common.h"
 #include "shell/core/units.h"
 
@@ -100,7 +100,7 @@ FormSpec ShearDialog::spec()
 
 ShearDialog::ShearDialog(Program& program) : Form(program, spec())
 {
-    onClick("Command1", [this] { hydraulics::openPipeSizeDialog(this->program(), text("Label17") == "psig"); });
+    onClick("Command1", [this] { dialogs::openPipeSizeDialog(this->program(), text("Label17") == "psig"); });
     onClick("Calculate", [this] { calculate(); });
     onClick("Return", [this] {
         Program& p = this->program();

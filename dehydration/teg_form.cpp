@@ -603,24 +603,13 @@ void TegForm::calculate()
 
 void TegForm::print()
 {
-    printReport(*this, reportStyle(), [this](Sheet& s) { reportTitle(s); }, [this](Sheet& s) { reportRows(s); });
-}
-
-void TegForm::reportTitle(Sheet& s)
-{
-    s.tab(30).text("                       DESIGN OF TEG DEHYDRATION UNIT");
-    s.newLine();
+    printReport(*this, reportStyle(), titleLine(30, "                       DESIGN OF TEG DEHYDRATION UNIT"), [this](Sheet& s) { reportRows(s); });
 }
 
 void TegForm::reportRows(Sheet& s)
 {
     // Description at column 15, unit caption (or tag text) at 60, value at 85.
-    auto row = [&](double y, std::string_view description, const char* unit, const char* value) {
-        s.at(0, y).tab(15).text(description);
-        if (unit) s.tab(60).text(text(unit));
-        if (value) s.tab(85).text(text(value));
-        s.newLine();
-    };
+    const ReportRows row(s, *this);
     s.at(0, 1000).tab(15).text("DESCRIPTION").tab(60).text("UNIT").tab(85).text("VALUE");
     s.newLine();
     row(1250, "Unit Tag number", "tag1", nullptr);

@@ -39,7 +39,6 @@ public:
     void calculate();
     void clear();
     void print();
-    void reportTitle(shell::Sheet& s);
     void reportRows(shell::Sheet& s);
 
 private:

@@ -686,26 +686,13 @@ void BareTubeForm::capCondensing(std::string_view box)
 
 void BareTubeForm::print()
 {
-    printReport(*this, reportStyle(), [this](Sheet& s) { reportTitle(s); }, [this](Sheet& s) { reportRows(s); });
-}
-
-void BareTubeForm::reportTitle(Sheet& s)
-{
-    s.tab(45).text(text("Label1"));
-    s.newLine();
+    printReport(*this, reportStyle(), titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
 }
 
 void BareTubeForm::reportRows(Sheet& s)
 {
     // Description at column 15, unit at 60, tube side at 80, annulus at 100.
-    auto row = [&](double y, std::string_view description, const char* unit, const char* tube,
-                   const char* annulus = nullptr) {
-        s.at(0, y).tab(15).text(description);
-        if (unit) s.tab(60).text(text(unit));
-        if (tube) s.tab(80).text(text(tube));
-        if (annulus) s.tab(100).text(text(annulus));
-        s.newLine();
-    };
+    const ReportRows row(s, *this, {.value = 80, .value2 = 100});
     s.at(0, 1000).tab(15).text("DESCRIPTION").tab(60).text("UNIT").tab(80).text("TUBE SIDE").tab(100).text("ANNULUS");
     s.newLine();
     row(1250, "Exchanger Tag number", nullptr, "tag1");

@@ -36,7 +36,6 @@ public:
     void calculate();
     void clear();
     void print();
-    void reportTitle(shell::Sheet& s);
     void reportRows(shell::Sheet& s);
 
     // A fluid type picked from the list of one side.

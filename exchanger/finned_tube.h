@@ -24,7 +24,6 @@ public:
     void calculate();
     void clear();
     void print();
-    void reportTitle(shell::Sheet& s);
     void reportRows(shell::Sheet& s);
     void fluidType();
     void units(bool si);

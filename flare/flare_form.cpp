@@ -482,24 +482,13 @@ void FlareForm::inputsBack(bool si)
 
 void FlareForm::print()
 {
-    printReport(*this, reportStyle(), [this](Sheet& s) { reportTitle(s); }, [this](Sheet& s) { reportRows(s); });
-}
-
-void FlareForm::reportTitle(Sheet& s)
-{
-    s.tab(30).text("                 CALBREK      ");
-    s.newLine();
+    printReport(*this, reportStyle(), titleLine(30, "                 CALBREK      "), [this](Sheet& s) { reportRows(s); });
 }
 
 void FlareForm::reportRows(Sheet& s)
 {
     // Description at column 15, unit caption at 60, value at 85.
-    auto row = [&](double y, std::string_view description, const char* unit, const char* value) {
-        s.at(0, y).tab(15).text(description);
-        if (unit) s.tab(60).text(text(unit));
-        s.tab(85).text(text(value));
-        s.newLine();
-    };
+    const ReportRows row(s, *this);
     s.at(0, 1000).tab(15).text("DESCRIPTION").tab(60).text("UNIT").tab(85).text("VALUE");
     s.newLine();
     s.at(0, 1250).tab(15).text("Stack Tag number").tab(60).text(text("tag1"));

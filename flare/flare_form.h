@@ -31,7 +31,6 @@ public:
     void clear();
     void chooseApproach();
     void print();
-    void reportTitle(shell::Sheet& s);
     void reportRows(shell::Sheet& s);
 
 private:

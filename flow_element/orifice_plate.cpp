@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "correlations/flow_element.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "flow_element/forms.h"
 #include "flow_element/orifice_plate.h"
-#include "hydraulics/pipe_size_dialog.h"
 #include "shell/core/common.h"
 #include "shell/core/datafile.h"
 #include "shell/core/numtext.h"
@@ -455,7 +455,7 @@ std::unique_ptr<Form> makeOrificePlateForm(Program& program)
     f->onClick("CEngUnit", [f] { applyUnits(*f, false); });
     f->onClick("Cancel", [f] { returnToIntro(*f); });
     f->onClick("CExit", [f] { returnToMain(*f); });
-    f->onClick("Command1", [f] { hydraulics::openPipeSizeDialog(f->program(), f->text("Label17") == "lb/h"); });
+    f->onClick("Command1", [f] { dialogs::openPipeSizeDialog(f->program(), f->text("Label17") == "lb/h"); });
     f->onClick("Command2", [f] { f->program().show("Expansion"); });
     f->onClick("Calculate", [f] { calculateOrificePlate(*f); });
     f->onClick("COpen", [f] { openDataFile(*f, layout()); });

@@ -2,7 +2,7 @@
 // pipe-size dialog's hand-back into both calculation forms.
 #include "flow_element/forms.h"
 
-#include "hydraulics/pipe_size_dialog.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "shell/core/common.h"
 #include "shell/core/numtext.h"
 
@@ -146,7 +146,7 @@ std::unique_ptr<Program> makeProgram(Ui& ui)
     p->define("Form3", makeRestrictionOrificeForm);
     p->define("Help", makeHelpBox);
     p->define("Project", [](Program& pr) { return makeProjectForm(pr, WindowKind::TopLevel); });
-    p->define("Diameter", [](Program& pr) { return hydraulics::makePipeSizeDialog(pr, pipeSizeHandBack); });
+    p->define("Diameter", [](Program& pr) { return dialogs::makePipeSizeDialog(pr, pipeSizeHandBack); });
     p->define("Expansion", makeExpansionTable);
     p->define("Gasket", makeGasketTable);
     p->define("stress", makeStressTable);

@@ -1,9 +1,9 @@
 // Form3: restriction-orifice sizing for critical and sub-critical vapour
 // flow and for liquid, with the ASME B31.3 blank thickness.
 #include "correlations/flow_element.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "flow_element/forms.h"
 #include "flow_element/restriction_orifice.h"
-#include "hydraulics/pipe_size_dialog.h"
 #include "shell/core/common.h"
 #include "shell/core/datafile.h"
 #include "shell/core/numtext.h"
@@ -389,7 +389,7 @@ std::unique_ptr<Form> makeRestrictionOrificeForm(Program& program)
     f->onClick("CEngUnit", [f] { applyUnits(*f, false); });
     f->onClick("Cancel", [f] { returnToIntro(*f); });
     f->onClick("CExit", [f] { returnToMain(*f); });
-    f->onClick("Command1", [f] { hydraulics::openPipeSizeDialog(f->program(), f->text("Label17") == "lb/h"); });
+    f->onClick("Command1", [f] { dialogs::openPipeSizeDialog(f->program(), f->text("Label17") == "lb/h"); });
     f->onClick("Command2", [f] { f->program().show("Gasket"); });
     f->onClick("Calculate", [f] { calculateRestrictionOrifice(*f); });
     f->onClick("COpen", [f] { openDataFile(*f, layout()); });

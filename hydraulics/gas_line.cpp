@@ -5,8 +5,8 @@
 #include "correlations/corrosion.h"
 #include "correlations/exchanger.h"
 #include "correlations/hydraulics.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "hydraulics/liquid_line.h"
-#include "hydraulics/pipe_size_dialog.h"
 #include "shell/core/numtext.h"
 #include "shell/core/units.h"
 
@@ -316,7 +316,7 @@ GasLineForm::GasLineForm(Program& program) : Form(program, spec())
     });
     onClick("CSIUnit", [this] { applyUnitSystem(*this, unitCaptions(), true); });
     onClick("CEngUnit", [this] { applyUnitSystem(*this, unitCaptions(), false); });
-    onClick("dia", [this] { openPipeSizeDialog(this->program(), text("Label18") == "lb/h"); });
+    onClick("dia", [this] { dialogs::openPipeSizeDialog(this->program(), text("Label18") == "lb/h"); });
     onClick("rough", [this] { this->program().show("Rough1"); });
     onClick("heat", [this] { openHeatTransfer(); });
     onClick("COpen", [this] { openDataFile(*this, dataLayout()); });
@@ -762,10 +762,7 @@ void GasLineForm::print()
 {
     printReport(
         *this, reportStyle(),
-        [](Sheet& s) {
-            s.tab(20).text("       PRESSURE DROP CALCULATION FOR COMPRESSIBLE FLUID");
-            s.newLine();
-        },
+        titleLine(20, "       PRESSURE DROP CALCULATION FOR COMPRESSIBLE FLUID"),
         [this](Sheet& s) { printRows(s); });
 }
 

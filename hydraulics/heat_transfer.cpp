@@ -2,7 +2,7 @@
 
 #include "correlations/exchanger.h"
 #include "correlations/hydraulics.h"
-#include "hydraulics/pipe_size_dialog.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "shell/core/units.h"
 
 namespace hydraulics {
@@ -222,7 +222,7 @@ HeatTransferDialog::HeatTransferDialog(Program& program) : Form(program, spec())
     onClick("Combo2", [this] { pickInsulation(); });
     onClick("Combo3", [this] { pickInstallation(); });
     onClick("Combo4", [this] { pickSoil(); });
-    onClick("dia", [this] { openPipeSizeDialog(this->program(), !siDiameter()); });
+    onClick("dia", [this] { dialogs::openPipeSizeDialog(this->program(), !siDiameter()); });
     onClick("calculate", [this] { calculate(); });
     onClick("ok", [this] { ok(); });
     onClick("cancel", [this] {

@@ -1,13 +1,14 @@
 #include "hydraulics/hydraulics_program.h"
 
+#include "dialogs/pipe_size_dialog.h"
 #include "hydraulics/gas_line.h"
 #include "hydraulics/heat_transfer.h"
 #include "hydraulics/liquid_line.h"
-#include "hydraulics/pipe_size_dialog.h"
 #include "hydraulics/split_flow.h"
 #include "hydraulics/table_windows.h"
 #include "hydraulics/two_phase.h"
 #include "shell/core/common.h"
+#include "shell/core/numtext.h"
 
 namespace hydraulics {
 
@@ -26,6 +27,17 @@ public:
         show("Form1");
     }
 };
+
+// OK of the pipe-size dialog: the inside diameter, to three decimals, into
+// `pipeId` of every line form and of the heat-transfer dialog; the outside
+// diameter into the heat-transfer dialog's `pipeOd`.
+void pipeSizeHandBack(Form& d)
+{
+    Program& p = d.program();
+    const std::string id = formatResultText(d.text("pipeId"), "0.000");
+    for (const char* target : {"Form2", "Form3", "Form4", "Heattransfer"}) p.form(target).setText("pipeId", id);
+    p.form("Heattransfer").setText("pipeOd", formatResultText(d.text("pipeOd"), "0.000"));
+}
 
 }  // namespace
 
@@ -173,7 +185,7 @@ std::unique_ptr<Program> makeProgram(Ui& ui)
     p->define("Form5", makeSplitFlowForm);
     p->define("Split13", makeSplitSketch);
     p->define("Heattransfer", makeHeatTransferDialog);
-    p->define("Diameter", [](Program& pr) { return makePipeSizeDialog(pr, hydraulicsPipeSizeHandBack); });
+    p->define("Diameter", [](Program& pr) { return dialogs::makePipeSizeDialog(pr, pipeSizeHandBack); });
     p->define("Rough1", makeRoughnessTable);
     p->define("valve", makeValveCvTable);
     return p;

@@ -1,7 +1,7 @@
 #include "hydraulics/liquid_line.h"
 
 #include "correlations/hydraulics.h"
-#include "hydraulics/pipe_size_dialog.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "shell/core/units.h"
 
 namespace hydraulics {
@@ -267,7 +267,7 @@ LiquidLineForm::LiquidLineForm(Program& program) : Form(program, spec())
     });
     onClick("CSIUnit", [this] { applyUnitSystem(*this, unitCaptions(), true); });
     onClick("CEngUnit", [this] { applyUnitSystem(*this, unitCaptions(), false); });
-    onClick("dia", [this] { openPipeSizeDialog(this->program(), text("Label14") == "lb/h"); });
+    onClick("dia", [this] { dialogs::openPipeSizeDialog(this->program(), text("Label14") == "lb/h"); });
     onClick("rough", [this] { this->program().show("Rough1"); });
     onClick("controlValve", [this] { this->program().show("valve"); });
     onClick("COpen", [this] { openDataFile(*this, dataLayout()); });
@@ -508,10 +508,7 @@ void LiquidLineForm::print()
 {
     printReport(
         *this, reportStyle(),
-        [](Sheet& s) {
-            s.tab(20).text("PRESSURE DROP CALCULATION FOR INCOMPRESSIBLE FLUID - 2K METHOD");
-            s.newLine();
-        },
+        titleLine(20, "PRESSURE DROP CALCULATION FOR INCOMPRESSIBLE FLUID - 2K METHOD"),
         [this](Sheet& s) { printRows(s); });
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "correlations/hydraulics.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "hydraulics/liquid_line.h"
-#include "hydraulics/pipe_size_dialog.h"
 #include "shell/core/numtext.h"
 #include "shell/core/units.h"
 
@@ -330,7 +330,7 @@ TwoPhaseForm::TwoPhaseForm(Program& program) : Form(program, spec())
     });
     onClick("CSIUnit", [this] { applyUnitSystem(*this, unitCaptions(), true); });
     onClick("CEngUnit", [this] { applyUnitSystem(*this, unitCaptions(), false); });
-    onClick("dia", [this] { openPipeSizeDialog(this->program(), text("Label22") == "lb/h"); });
+    onClick("dia", [this] { dialogs::openPipeSizeDialog(this->program(), text("Label22") == "lb/h"); });
     onClick("rough", [this] { this->program().show("Rough1"); });
     onClick("COpen", [this] {
         if (!openDataFile(*this, dataLayout())) return;
@@ -880,10 +880,7 @@ void TwoPhaseForm::print()
 {
     printReport(
         *this, reportStyle(),
-        [](Sheet& s) {
-            s.tab(20).text("       PRESSURE DROP CALCULATION FOR TWOPHASE FLUID");
-            s.newLine();
-        },
+        titleLine(20, "       PRESSURE DROP CALCULATION FOR TWOPHASE FLUID"),
         [this](Sheet& s) { printRows(s); });
 }
 

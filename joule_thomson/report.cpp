@@ -6,10 +6,6 @@ namespace joule_thomson {
 
 void printProfile(shell::Form& f)
 {
-    auto title = [&f](shell::Sheet& s) {
-        s.tab(10).text(f.text("Label1"));
-        s.newLine();
-    };
     auto rows = [&f](shell::Sheet& s) {
         s.at(0, 1000).tab(15).text("Name of the component").tab(60).text(f.text("Label2"));
         s.newLine();
@@ -63,7 +59,7 @@ void printProfile(shell::Form& f)
         s.at(0, 11750).tab(15).text(f.text("Label29"));
         s.newLine();
     };
-    shell::printReport(f, reportStyle(), title, rows);
+    shell::printReport(f, reportStyle(), shell::titleLine(10, f.text("Label1")), rows);
 }
 
 }  // namespace joule_thomson

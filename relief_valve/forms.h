@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "correlations/relief_valve.h"
 #include "shell/core/form.h"
 #include "shell/core/program.h"
 #include "shell/core/report.h"
@@ -20,11 +21,22 @@ std::unique_ptr<shell::Program> makeProgram(shell::Ui& ui);
 // input banner, the date line at y 15300; results under "R E S U L T S".
 shell::ReportStyle reportStyle();
 inline constexpr const char* kResultsBanner = "R E S U L T S";
+// The first report rows of every calculation form: the column heads, the
+// description and the valve's tag.
+void reportHeading(shell::Sheet& s, const shell::Form& form);
 inline constexpr int kResultsBannerColumn = 60;
 
 // Cancel and File > Exit of a calculation form: show the main window, show
 // the introduction page again, hide the form.
 void returnToIntro(shell::Form& form);
+
+// Standard orifice of `column` for the required area in areaBox: its letter
+// into letterLabel, its area as the table gives it into areaOut, and the
+// flow it passes (mass flow x chosen area / required area) into flowOut.
+// Past the largest orifice: exceedsText and "N/A" for the area and flow.
+void chooseOrifice(shell::Form& form, std::string_view areaBox, correlations::OrificeColumn column,
+                   std::string_view letterLabel, std::string_view areaOut, std::string_view flowOut,
+                   const char* exceedsText = correlations::kOrificeExceedsT);
 
 // Frame and passive windows.
 // The last rounding of a result box: FormatResult of its own text, except

@@ -396,58 +396,24 @@ void IntegrationForm::calculate()
     show("asmearea", rv::actualOrificeArea(num("area")), "0.00");
     // 9, 10. Standard orifices of the unit system's ladders.
     const bool si = text("Label20") == "kg/h";
-    chooseOrifice("area", si ? rv::OrificeColumn::EffectiveMm2 : rv::OrificeColumn::EffectiveIn2, "Label43", "actarea",
-                  "maxflow");
-    chooseOrifice("asmearea", si ? rv::OrificeColumn::ActualMm2 : rv::OrificeColumn::ActualIn2, "Label67",
+    chooseOrifice(*this, "area", si ? rv::OrificeColumn::EffectiveMm2 : rv::OrificeColumn::EffectiveIn2, "Label43",
+                  "actarea", "maxflow");
+    chooseOrifice(*this, "asmearea", si ? rv::OrificeColumn::ActualMm2 : rv::OrificeColumn::ActualIn2, "Label67",
                   "asmeactarea", "asmemaxflow");
     // 11. Whole numbers for the flows.
     reformatResult(*this, "maxflow", "0");
     reformatResult(*this, "asmemaxflow", "0");
 }
 
-void IntegrationForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn column, std::string_view letterLabel,
-                                    std::string_view areaOut, std::string_view flowOut)
-{
-    const auto row = rv::selectOrifice(num(areaBox), column);
-    if (!row) {
-        setText(letterLabel, rv::kOrificeExceedsT);
-        setText(areaOut, rv::kNotApplicable);
-        setText(flowOut, rv::kNotApplicable);
-        return;
-    }
-    const rv::OrificeRow& r = rv::orificeTable()[static_cast<size_t>(*row)];
-    setText(letterLabel, rv::orificeName(r));
-    setText(areaOut, rv::orificeAreaText(r, column));
-    setFull(flowOut, rv::maximumFlow(num(areaOut), num("massflow"), num(areaBox)));
-}
-
 void IntegrationForm::print()
 {
-    printReport(*this, reportStyle(), [this](Sheet& s) { reportTitle(s); }, [this](Sheet& s) { reportRows(s); });
-}
-
-void IntegrationForm::reportTitle(Sheet& s)
-{
-    s.tab(30).text(kReportTitle);
-    s.newLine();
+    printReport(*this, reportStyle(), titleLine(30, kReportTitle), [this](Sheet& s) { reportRows(s); });
 }
 
 void IntegrationForm::reportRows(Sheet& s)
 {
-    auto row = [&](double y, std::string_view description, const char* unit, const char* value,
-                   const char* value2 = nullptr) {
-        s.at(0, y).tab(15).text(description);
-        if (unit) s.tab(60).text(text(unit));
-        if (value) s.tab(85).text(text(value));
-        if (value2) s.tab(110).text(text(value2));
-        s.newLine();
-    };
-    s.at(0, 1000).tab(15).text("DESCRIPTION").tab(60).text("UNIT").tab(85).text("VALUE");
-    s.newLine();
-    s.at(0, 1250).tab(15).text("Description").tab(60).text(text("description"));
-    s.newLine();
-    s.at(0, 1500).tab(15).text("PRV number ").tab(60).text(text("tag1"));
-    s.newLine();
+    const ReportRows row(s, *this);
+    reportHeading(s, *this);
     row(1750, "Mass flow rate", "Label20", "massflow");
     row(2000, "PRV set pressure", "Label21", "setpress");
     row(2250, "Pressure for flash calculation", "Label22", "flashpress");

@@ -30,16 +30,11 @@ public:
     void calculate();
     void clear();
     void print();
-    void reportTitle(shell::Sheet& s);
     void reportRows(shell::Sheet& s);
 
     // Text-change rules of the pressure table.
     void updateRelievingPressure();  // setpress, overpress
     void fillPressureColumn();       // flashpress, revpress
-
-private:
-    void chooseOrifice(std::string_view areaBox, correlations::OrificeColumn column, std::string_view letterLabel,
-                       std::string_view areaOut, std::string_view flowOut);
 };
 
 }  // namespace relief_valve

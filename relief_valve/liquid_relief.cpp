@@ -314,8 +314,8 @@ void LiquidForm::calculate()
     // 10. Area for the actual orifice (discharge coefficient x 0.9).
     setFull("asmearea", rv::actualOrificeArea(num("area")));
     // 11, 12. Standard orifice of each column and the flow it passes.
-    chooseOrifice("area", effective, "Label29", "actarea", "maxflow", kEffectiveExceedsT);
-    chooseOrifice("asmearea", actual, "Label17", "asmeactarea", "asmemaxflow", rv::kOrificeExceedsT);
+    chooseOrifice(*this, "area", effective, "Label29", "actarea", "maxflow", kEffectiveExceedsT);
+    chooseOrifice(*this, "asmearea", actual, "Label17", "asmeactarea", "asmemaxflow");
 
     // 13. Rounding for display.
     reformatResult(*this, "revpress", "0.0");
@@ -329,49 +329,15 @@ void LiquidForm::calculate()
     reformatResult(*this, "asmemaxflow", "0");
 }
 
-void LiquidForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn column, std::string_view letterLabel,
-                               std::string_view areaOut, std::string_view flowOut, const char* exceedsText)
-{
-    const auto row = rv::selectOrifice(num(areaBox), column);
-    if (!row) {
-        setText(letterLabel, exceedsText);
-        setText(areaOut, rv::kNotApplicable);
-        setText(flowOut, rv::kNotApplicable);
-        return;
-    }
-    const rv::OrificeRow& r = rv::orificeTable()[static_cast<size_t>(*row)];
-    setText(letterLabel, rv::orificeName(r));
-    setText(areaOut, rv::orificeAreaText(r, column));
-    setFull(flowOut, rv::maximumFlow(num(areaOut), num("massflow"), num(areaBox)));
-}
-
 void LiquidForm::print()
 {
-    printReport(*this, reportStyle(), [this](Sheet& s) { reportTitle(s); }, [this](Sheet& s) { reportRows(s); });
-}
-
-void LiquidForm::reportTitle(Sheet& s)
-{
-    s.tab(45).text(text("Label1"));
-    s.newLine();
+    printReport(*this, reportStyle(), titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
 }
 
 void LiquidForm::reportRows(Sheet& s)
 {
-    // A row: description at column 15, then the unit (60), the value or
-    // effective-column value (85) and the actual-column value (110).
-    auto row = [&](double y, std::string_view description, const char* unit, const char* value,
-                   const char* value2 = nullptr) {
-        s.at(0, y).tab(15).text(description);
-        if (unit) s.tab(60).text(text(unit));
-        if (value) s.tab(85).text(text(value));
-        if (value2) s.tab(110).text(text(value2));
-        s.newLine();
-    };
-    s.at(0, 1000).tab(15).text("DESCRIPTION").tab(60).text("UNIT").tab(85).text("VALUE");
-    s.newLine();
-    row(1250, "Description", "description", nullptr);
-    row(1500, "PRV number ", "tag1", nullptr);
+    const ReportRows row(s, *this);
+    reportHeading(s, *this);
     row(1750, "Mass flow rate", "Label19", "massflow");
     row(2000, "Liquid specific gravity at flowing temp", nullptr, "spgr");
     row(2250, "Liquid viscosity at flowing temp", "Label20", "viscosity");

@@ -25,15 +25,12 @@ public:
     void calculate();
     void clear();
     void print();
-    void reportTitle(shell::Sheet& s);
     void reportRows(shell::Sheet& s);
 
 private:
     // Required area of the liquid method from the boxes; without Kv it is
     // the preliminary area A0.
     shell::Num requiredArea(bool si, shell::Num q, bool withKv);
-    void chooseOrifice(std::string_view areaBox, correlations::OrificeColumn column, std::string_view letterLabel,
-                       std::string_view areaOut, std::string_view flowOut, const char* exceedsText);
 };
 
 }  // namespace relief_valve

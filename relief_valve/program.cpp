@@ -40,6 +40,16 @@ shell::ReportStyle reportStyle()
     return s;
 }
 
+void reportHeading(shell::Sheet& s, const shell::Form& form)
+{
+    s.at(0, 1000).tab(15).text("DESCRIPTION").tab(60).text("UNIT").tab(85).text("VALUE");
+    s.newLine();
+    s.at(0, 1250).tab(15).text("Description").tab(60).text(form.text("description"));
+    s.newLine();
+    s.at(0, 1500).tab(15).text("PRV number ").tab(60).text(form.text("tag1"));
+    s.newLine();
+}
+
 void returnToIntro(shell::Form& form)
 {
     shell::Program& p = form.program();
@@ -47,6 +57,24 @@ void returnToIntro(shell::Form& form)
     p.show("MDIForm1");
     p.show("Form1");
     p.hide(name);
+}
+
+void chooseOrifice(shell::Form& form, std::string_view areaBox, correlations::OrificeColumn column,
+                   std::string_view letterLabel, std::string_view areaOut, std::string_view flowOut,
+                   const char* exceedsText)
+{
+    namespace rv = correlations;
+    const auto row = rv::selectOrifice(form.num(areaBox), column);
+    if (!row) {
+        form.setText(letterLabel, exceedsText);
+        form.setText(areaOut, rv::kNotApplicable);
+        form.setText(flowOut, rv::kNotApplicable);
+        return;
+    }
+    const rv::OrificeRow& r = rv::orificeTable()[static_cast<size_t>(*row)];
+    form.setText(letterLabel, rv::orificeName(r));
+    form.setText(areaOut, rv::orificeAreaText(r, column));
+    form.setFull(flowOut, rv::maximumFlow(form.num(areaOut), form.num("massflow"), form.num(areaBox)));
 }
 
 std::unique_ptr<shell::Form> makeMainWindow(shell::Program& program)

@@ -313,51 +313,19 @@ void SteamForm::size()
     // 8. Area for the actual orifice (discharge coefficient x 0.9).
     setFull("asmearea", rv::actualOrificeArea(num("area")));
     // 9. Standard orifice of each column and the flow it passes.
-    chooseOrifice("area", rv::OrificeColumn::EffectiveMm2, "Label32", "actarea", "maxflow");
-    chooseOrifice("asmearea", rv::OrificeColumn::ActualMm2, "Label44", "asmeactarea", "asmemaxflow");
-}
-
-void SteamForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn column, std::string_view letterLabel,
-                              std::string_view areaOut, std::string_view flowOut)
-{
-    const auto row = rv::selectOrifice(num(areaBox), column);
-    if (!row) {
-        setText(letterLabel, rv::kOrificeExceedsT);
-        setText(areaOut, rv::kNotApplicable);
-        setText(flowOut, rv::kNotApplicable);
-        return;
-    }
-    const rv::OrificeRow& r = rv::orificeTable()[static_cast<size_t>(*row)];
-    setText(letterLabel, rv::orificeName(r));
-    setText(areaOut, rv::orificeAreaText(r, column));
-    setFull(flowOut, rv::maximumFlow(num(areaOut), num("massflow"), num(areaBox)));
+    chooseOrifice(*this, "area", rv::OrificeColumn::EffectiveMm2, "Label32", "actarea", "maxflow");
+    chooseOrifice(*this, "asmearea", rv::OrificeColumn::ActualMm2, "Label44", "asmeactarea", "asmemaxflow");
 }
 
 void SteamForm::print()
 {
-    printReport(*this, reportStyle(), [this](Sheet& s) { reportTitle(s); }, [this](Sheet& s) { reportRows(s); });
-}
-
-void SteamForm::reportTitle(Sheet& s)
-{
-    s.tab(45).text(text("Label1"));
-    s.newLine();
+    printReport(*this, reportStyle(), titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
 }
 
 void SteamForm::reportRows(Sheet& s)
 {
-    auto row = [&](double y, std::string_view description, const char* unit, const char* value,
-                   const char* value2 = nullptr) {
-        s.at(0, y).tab(15).text(description);
-        if (unit) s.tab(60).text(text(unit));
-        if (value) s.tab(85).text(text(value));
-        if (value2) s.tab(110).text(text(value2));
-        s.newLine();
-    };
-    s.at(0, 1000).tab(15).text("DESCRIPTION").tab(60).text("UNIT").tab(85).text("VALUE");
-    s.newLine();
-    row(1250, "Description", "description", nullptr);
-    row(1500, "PRV number ", "tag1", nullptr);
+    const ReportRows row(s, *this);
+    reportHeading(s, *this);
     row(1750, "Mass flow rate", "Label20", "massflow");
     row(2000, "PRV set pressure", "Label21", "setpress");
     row(2250, "PRV relieving temperature", "Label39", "temp");

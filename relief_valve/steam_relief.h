@@ -27,14 +27,11 @@ public:
     void calculate();
     void clear();
     void print();
-    void reportTitle(shell::Sheet& s);
     void reportRows(shell::Sheet& s);
 
 private:
     // Steps 5 to 9: relieving pressure, Napier factor, areas and orifices.
     void size();
-    void chooseOrifice(std::string_view areaBox, correlations::OrificeColumn column, std::string_view letterLabel,
-                       std::string_view areaOut, std::string_view flowOut);
     // Box := box x factor (or / factor), full precision; "N/A" and other
     // non-numbers stay.
     void scale(std::string_view box, double factor, bool divide);

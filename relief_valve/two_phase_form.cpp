@@ -47,22 +47,6 @@ TwoPhaseForm::TwoPhaseForm(Program& program, FormSpec spec, const DataFileLayout
     onClick("calculate", [this] { calculate(); });
 }
 
-void TwoPhaseForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn column, std::string_view letterLabel,
-                                 std::string_view areaOut, std::string_view flowOut)
-{
-    const auto row = rv::selectOrifice(num(areaBox), column);
-    if (!row) {
-        setText(letterLabel, rv::kOrificeExceedsT);
-        setText(areaOut, rv::kNotApplicable);
-        setText(flowOut, rv::kNotApplicable);
-        return;
-    }
-    const rv::OrificeRow& r = rv::orificeTable()[static_cast<size_t>(*row)];
-    setText(letterLabel, rv::orificeName(r));
-    setText(areaOut, rv::orificeAreaText(r, column));
-    setFull(flowOut, rv::maximumFlow(num(areaOut), num("massflow"), num(areaBox)));
-}
-
 KbFactor TwoPhaseForm::askKb()
 {
     KbFactor kb;
@@ -75,24 +59,7 @@ KbFactor TwoPhaseForm::askKb()
 
 void TwoPhaseForm::print()
 {
-    printReport(*this, reportStyle(), [this](Sheet& s) { reportTitle(s); }, [this](Sheet& s) { reportRows(s); });
-}
-
-void TwoPhaseForm::reportTitle(Sheet& s)
-{
-    s.tab(30).text(text("Label1"));
-    s.newLine();
-}
-
-void TwoPhaseForm::row(Sheet& s, double y, std::string_view description, const char* unitLabel, const char* value,
-                       const char* value2)
-{
-    s.at(0, y);
-    if (!description.empty()) s.tab(15).text(description);
-    if (unitLabel) s.tab(60).text(text(unitLabel));
-    if (value) s.tab(85).text(text(value));
-    if (value2) s.tab(110).text(text(value2));
-    s.newLine();
+    printReport(*this, reportStyle(), titleLine(30, text("Label1")), [this](Sheet& s) { reportRows(s); });
 }
 
 }  // namespace relief_valve

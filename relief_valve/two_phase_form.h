@@ -33,20 +33,11 @@ public:
     virtual void calculate() = 0;
     virtual void clear() = 0;
     void print();
-    void reportTitle(shell::Sheet& s);
     virtual void reportRows(shell::Sheet& s) = 0;
 
 protected:
-    // Display rounding of a box's own text; "N/A" stays.
-    // Standard orifice on an in2 ladder for the area in areaBox: letter
-    // caption, orifice area and the flow it passes (W x area / required).
-    void chooseOrifice(std::string_view areaBox, correlations::OrificeColumn column, std::string_view letterLabel,
-                       std::string_view areaOut, std::string_view flowOut);
     // The manufacturer's Kb, asked with the one-value input box.
     KbFactor askKb();
-    // One report row: description at column 15, unit caption 60, values 85 and 110.
-    void row(shell::Sheet& s, double y, std::string_view description, const char* unitLabel, const char* value,
-             const char* value2 = nullptr);
 
 private:
     const shell::DataFileLayout& layout_;

@@ -319,8 +319,8 @@ void TwoPhaseType1Form::calculate()
                             (((num("flux") * kc) * kb.value) * num("discoff")));
         setFull("asmearea", rv::actualOrificeArea(num("area")));
         // 10. Standard orifices on the in2 ladders.
-        chooseOrifice("area", rv::OrificeColumn::EffectiveIn2, "Label57", "actarea", "maxflow");
-        chooseOrifice("asmearea", rv::OrificeColumn::ActualIn2, "Label36", "asmeactarea", "asmemaxflow");
+        chooseOrifice(*this, "area", rv::OrificeColumn::EffectiveIn2, "Label57", "actarea", "maxflow");
+        chooseOrifice(*this, "asmearea", rv::OrificeColumn::ActualIn2, "Label36", "asmeactarea", "asmemaxflow");
     }
 
     // 11. Back to the form's units, pressures gauge.
@@ -365,43 +365,39 @@ void TwoPhaseType1Form::calculate()
 
 void TwoPhaseType1Form::reportRows(Sheet& s)
 {
-    s.at(0, 1000).tab(15).text("DESCRIPTION").tab(60).text("UNIT").tab(85).text("VALUE");
-    s.newLine();
-    s.at(0, 1250).tab(15).text("Description").tab(60).text(text("description"));
-    s.newLine();
-    s.at(0, 1500).tab(15).text("PRV number ").tab(60).text(text("tag1"));
-    s.newLine();
-    row(s, 1750, "Mass flow rate", "Label25", "massflow");
-    row(s, 2000, "Liquid density at PRV inlet", "Label26", "liqdensity");
-    row(s, 2250, "PRV set pressure", "Label28", "setpress");
-    row(s, 2500, "Bubble point pressure corresponding", nullptr, nullptr);
-    row(s, 2750, "to the PRV inlet temperature", "Label29", "bubbpress");
-    row(s, 3000, "Density evaluted at 90% of the", nullptr, nullptr);
-    row(s, 3250, "bubble point press at PRV inlet temp", "Label33", "lowdensity");
-    row(s, 3500, "PRV back pressure", "Label34", "backpress");
-    row(s, 3750, "Valve discharge coefficient", nullptr, "discoff");
-    row(s, 4000, "Type of PRV", nullptr, "Label35");
-    row(s, 4250, "%Overpressure", nullptr, "overpress");
-    row(s, 4500, "Rupture disk installed", nullptr, "Label37");
-    row(s, 4750, "Type of design", nullptr, "Label3");
+    const ReportRows row(s, *this);
+    reportHeading(s, *this);
+    row(1750, "Mass flow rate", "Label25", "massflow");
+    row(2000, "Liquid density at PRV inlet", "Label26", "liqdensity");
+    row(2250, "PRV set pressure", "Label28", "setpress");
+    row(2500, "Bubble point pressure corresponding", nullptr, nullptr);
+    row(2750, "to the PRV inlet temperature", "Label29", "bubbpress");
+    row(3000, "Density evaluted at 90% of the", nullptr, nullptr);
+    row(3250, "bubble point press at PRV inlet temp", "Label33", "lowdensity");
+    row(3500, "PRV back pressure", "Label34", "backpress");
+    row(3750, "Valve discharge coefficient", nullptr, "discoff");
+    row(4000, "Type of PRV", nullptr, "Label35");
+    row(4250, "%Overpressure", nullptr, "overpress");
+    row(4500, "Rupture disk installed", nullptr, "Label37");
+    row(4750, "Type of design", nullptr, "Label3");
 
     s.at(0, 8250).tab(kResultsBannerColumn).text(kResultsBanner);
     s.newLine();
-    row(s, 8500, "PRV relieving pressure", "Label27", "revpress");
-    row(s, 8750, "Omega parameter", nullptr, "omega");
-    row(s, 9000, "Transition saturation pressure ratio", nullptr, "etast");
-    row(s, 9250, "Subcooling region", nullptr, "Label44");
-    row(s, 9500, "Saturation pressure ratio", nullptr, "etas");
-    row(s, 9750, "Critical pressure ratio", nullptr, "critprratio");
-    row(s, 10000, "Type of flow", nullptr, "Label48");
-    row(s, 10250, "Backpressure ratio", nullptr, "backprratio");
-    row(s, 10500, "Mass flux", "Label55", "flux");
-    row(s, 10750, "Backpressure correction factor", nullptr, "prcorrection");
-    row(s, 11000, "Combination correction factor", nullptr, "comcorrection");
-    row(s, 11250, "Required discharge area (API/ASME)", "Label56", "area", "asmearea");
-    row(s, 11500, "Orifice designation(API/ASME)", nullptr, "Label57", "Label36");
-    row(s, 11750, "Actual discharge area (API/ASME)", "Label15", "actarea", "asmeactarea");
-    row(s, 12000, "Maximum flow rate (API/ASME)", "Label17", "maxflow", "asmemaxflow");
+    row(8500, "PRV relieving pressure", "Label27", "revpress");
+    row(8750, "Omega parameter", nullptr, "omega");
+    row(9000, "Transition saturation pressure ratio", nullptr, "etast");
+    row(9250, "Subcooling region", nullptr, "Label44");
+    row(9500, "Saturation pressure ratio", nullptr, "etas");
+    row(9750, "Critical pressure ratio", nullptr, "critprratio");
+    row(10000, "Type of flow", nullptr, "Label48");
+    row(10250, "Backpressure ratio", nullptr, "backprratio");
+    row(10500, "Mass flux", "Label55", "flux");
+    row(10750, "Backpressure correction factor", nullptr, "prcorrection");
+    row(11000, "Combination correction factor", nullptr, "comcorrection");
+    row(11250, "Required discharge area (API/ASME)", "Label56", "area", "asmearea");
+    row(11500, "Orifice designation(API/ASME)", nullptr, "Label57", "Label36");
+    row(11750, "Actual discharge area (API/ASME)", "Label15", "actarea", "asmeactarea");
+    row(12000, "Maximum flow rate (API/ASME)", "Label17", "maxflow", "asmemaxflow");
 }
 
 std::unique_ptr<Form> makeTwoPhaseType1Form(Program& program) { return std::make_unique<TwoPhaseType1Form>(program); }

@@ -309,8 +309,8 @@ void TwoPhaseType2Form::calculate()
                             (((num("discoff") * kb.value) * kc) * num("flux")));
         setFull("asmearea", rv::actualOrificeArea(num("area")));
         // 10. Standard orifices on the in2 ladders.
-        chooseOrifice("area", rv::OrificeColumn::EffectiveIn2, "Label57", "actarea", "maxflow");
-        chooseOrifice("asmearea", rv::OrificeColumn::ActualIn2, "Label25", "asmeactarea", "asmemaxflow");
+        chooseOrifice(*this, "area", rv::OrificeColumn::EffectiveIn2, "Label57", "actarea", "maxflow");
+        chooseOrifice(*this, "asmearea", rv::OrificeColumn::ActualIn2, "Label25", "asmeactarea", "asmemaxflow");
     }
 
     // 11. Back to the form's units.
@@ -359,40 +359,36 @@ void TwoPhaseType2Form::calculate()
 
 void TwoPhaseType2Form::reportRows(Sheet& s)
 {
-    s.at(0, 1000).tab(15).text("DESCRIPTION").tab(60).text("UNIT").tab(85).text("VALUE");
-    s.newLine();
-    s.at(0, 1250).tab(15).text("Description").tab(60).text(text("description"));
-    s.newLine();
-    s.at(0, 1500).tab(15).text("PRV number ").tab(60).text(text("tag1"));
-    s.newLine();
-    row(s, 1750, "Mass flow rate", "Label55", "massflow");
-    row(s, 2000, "Specific volume of two phase system", nullptr, nullptr);
-    row(s, 2250, "at PRV inlet", "Label22", "twophspvol");
-    row(s, 2500, "PRV set pressure", "Label23", "setpress");
-    row(s, 2750, "Two phase sp vol at 90% of the", nullptr, nullptr);
-    row(s, 3000, "relieving pressure", "Label28", "lowspvol");
-    row(s, 3250, "PRV back pressure", "Label29", "backpress");
-    row(s, 3500, "Valve discharge coefficient", nullptr, "discoff");
-    row(s, 3750, "Type of PRV", nullptr, "Label35");
-    row(s, 4000, "%Overpressure", nullptr, "overpress");
-    row(s, 4250, "Rupture disk installed", nullptr, "Label37");
-    row(s, 4500, "Type of design", nullptr, "Label3");
+    const ReportRows row(s, *this);
+    reportHeading(s, *this);
+    row(1750, "Mass flow rate", "Label55", "massflow");
+    row(2000, "Specific volume of two phase system", nullptr, nullptr);
+    row(2250, "at PRV inlet", "Label22", "twophspvol");
+    row(2500, "PRV set pressure", "Label23", "setpress");
+    row(2750, "Two phase sp vol at 90% of the", nullptr, nullptr);
+    row(3000, "relieving pressure", "Label28", "lowspvol");
+    row(3250, "PRV back pressure", "Label29", "backpress");
+    row(3500, "Valve discharge coefficient", nullptr, "discoff");
+    row(3750, "Type of PRV", nullptr, "Label35");
+    row(4000, "%Overpressure", nullptr, "overpress");
+    row(4250, "Rupture disk installed", nullptr, "Label37");
+    row(4500, "Type of design", nullptr, "Label3");
 
     s.at(0, 8750).tab(kResultsBannerColumn).text(kResultsBanner);
     s.newLine();
-    row(s, 9000, "PRV relieving pressure", "Label16", "revpress");
-    row(s, 9250, "Omega parameter", nullptr, "omega");
-    row(s, 9500, "Critical pressure ratio", nullptr, "critprratio");
-    row(s, 9750, "Critical pressure", "Label50", "critpr");
-    row(s, 10000, "Type of flow", nullptr, "Label53");
-    row(s, 10250, "Back pressure ratio", nullptr, "backprratio");
-    row(s, 10500, "Mass flux", "Label51", "flux");
-    row(s, 10750, "Back pressure correction factor", nullptr, "prcorrection");
-    row(s, 11000, "Combination correction factor", nullptr, "comcorrection");
-    row(s, 11250, "Required discharge area (API/ASME)", "Label52", "area", "asmearea");
-    row(s, 11500, "Orifice designation (API/ASME)", nullptr, "Label57", "Label25");
-    row(s, 11750, "Actual discharge area (API/ASME)", "Label11", "actarea", "asmeactarea");
-    row(s, 12000, "Maximum flow rate (API/ASME)", "Label14", "maxflow", "asmemaxflow");
+    row(9000, "PRV relieving pressure", "Label16", "revpress");
+    row(9250, "Omega parameter", nullptr, "omega");
+    row(9500, "Critical pressure ratio", nullptr, "critprratio");
+    row(9750, "Critical pressure", "Label50", "critpr");
+    row(10000, "Type of flow", nullptr, "Label53");
+    row(10250, "Back pressure ratio", nullptr, "backprratio");
+    row(10500, "Mass flux", "Label51", "flux");
+    row(10750, "Back pressure correction factor", nullptr, "prcorrection");
+    row(11000, "Combination correction factor", nullptr, "comcorrection");
+    row(11250, "Required discharge area (API/ASME)", "Label52", "area", "asmearea");
+    row(11500, "Orifice designation (API/ASME)", nullptr, "Label57", "Label25");
+    row(11750, "Actual discharge area (API/ASME)", "Label11", "actarea", "asmeactarea");
+    row(12000, "Maximum flow rate (API/ASME)", "Label14", "maxflow", "asmemaxflow");
 }
 
 std::unique_ptr<Form> makeTwoPhaseType2Form(Program& program) { return std::make_unique<TwoPhaseType2Form>(program); }

@@ -296,8 +296,8 @@ void VapourForm::calculate()
     // 19. Area for the actual orifice (discharge coefficient x 0.9).
     setFull("asmearea", rv::actualOrificeArea(num("area")));
     // 20, 21. Standard orifice of each column and the flow it passes.
-    chooseOrifice("area", effective, "Label35", "actarea", "maxflow");
-    chooseOrifice("asmearea", actual, "Label21", "asmeactarea", "asmemaxflow");
+    chooseOrifice(*this, "area", effective, "Label35", "actarea", "maxflow");
+    chooseOrifice(*this, "asmearea", actual, "Label21", "asmeactarea", "asmemaxflow");
 
     // 22. Rounding for display.
     reformat("revpress", "0.0");
@@ -311,51 +311,15 @@ void VapourForm::calculate()
     if (text("asmemaxflow") != rv::kNotApplicable) reformat("asmemaxflow", "0");
 }
 
-void VapourForm::chooseOrifice(std::string_view areaBox, rv::OrificeColumn column, std::string_view letterLabel,
-                               std::string_view areaOut, std::string_view flowOut)
-{
-    const auto row = rv::selectOrifice(num(areaBox), column);
-    if (!row) {
-        setText(letterLabel, rv::kOrificeExceedsT);
-        setText(areaOut, rv::kNotApplicable);
-        setText(flowOut, rv::kNotApplicable);
-        return;
-    }
-    const rv::OrificeRow& r = rv::orificeTable()[static_cast<size_t>(*row)];
-    setText(letterLabel, rv::orificeName(r));
-    setText(areaOut, rv::orificeAreaText(r, column));
-    setFull(flowOut, rv::maximumFlow(num(areaOut), num("massflow"), num(areaBox)));
-}
-
 void VapourForm::print()
 {
-    printReport(*this, reportStyle(), [this](Sheet& s) { reportTitle(s); }, [this](Sheet& s) { reportRows(s); });
-}
-
-void VapourForm::reportTitle(Sheet& s)
-{
-    s.tab(45).text(text("Label1"));
-    s.newLine();
+    printReport(*this, reportStyle(), titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
 }
 
 void VapourForm::reportRows(Sheet& s)
 {
-    // A row: description at column 15, then the unit (column 60), the value
-    // or effective-column value (85) and the actual-column value (110).
-    auto row = [&](double y, std::string_view description, const char* unit, const char* value,
-                   const char* value2 = nullptr) {
-        s.at(0, y).tab(15).text(description);
-        if (unit) s.tab(60).text(text(unit));
-        if (value) s.tab(85).text(text(value));
-        if (value2) s.tab(110).text(text(value2));
-        s.newLine();
-    };
-    s.at(0, 1000).tab(15).text("DESCRIPTION").tab(60).text("UNIT").tab(85).text("VALUE");
-    s.newLine();
-    s.at(0, 1250).tab(15).text("Description").tab(60).text(text("description"));
-    s.newLine();
-    s.at(0, 1500).tab(15).text("PRV number ").tab(60).text(text("tag1"));
-    s.newLine();
+    const ReportRows row(s, *this);
+    reportHeading(s, *this);
     row(1750, "Mass flow rate", "Label23", "massflow");
     row(2000, "PRV set pressure", "Label24", "setpress");
     row(2250, "PRV back pressure", "Label25", "backpress");

@@ -25,12 +25,9 @@ public:
     void clear();
     void print();
     // The title line and the rows of the report sheet.
-    void reportTitle(shell::Sheet& s);
     void reportRows(shell::Sheet& s);
 
 private:
-    void chooseOrifice(std::string_view areaBox, correlations::OrificeColumn column, std::string_view letterLabel, std::string_view areaOut,
-                       std::string_view flowOut);
 };
 
 }  // namespace relief_valve

@@ -477,10 +477,7 @@ void form5Print(Form& f)
 {
     printReport(
         f, form5ReportStyle(),
-        [](Sheet& s) {
-            s.tab(30).text("DESIGN OF HORIZONTAL VAPOUR LIQUID SEPARATOR");
-            s.newLine();
-        },
+        titleLine(30, "DESIGN OF HORIZONTAL VAPOUR LIQUID SEPARATOR"),
         [&f](Sheet& s) { form5ReportRows(f, s); });
 }
 

@@ -143,10 +143,6 @@ void roundResults(Form& form)
 
 void printReport(Form& form, const std::string& title, const std::array<std::string, 4>& lengthUnits)
 {
-    auto titleLine = [title](Sheet& s) {
-        s.tab(30).text(title);
-        s.newLine();
-    };
     auto rows = [&form, lengthUnits](Sheet& s) {
         auto input = [&](double y, const char* description, const std::string& unit, const std::string& value) {
             s.at(0, y).tab(30).text(description);
@@ -196,7 +192,7 @@ void printReport(Form& form, const std::string& title, const std::array<std::str
         result(6500, "Weight of material (5% extra)", "Label42", "weightshell", "weightdish", "weighttotal");
         result(6750, "Hydrotest weight", "Label43", nullptr, nullptr, "weighthydro");
     };
-    shell::printReport(form, reportStyle(), titleLine, rows);
+    shell::printReport(form, reportStyle(), shell::titleLine(30, title), rows);
 }
 
 void wireHandlers(Form& form, const std::string& keyLabel, const std::vector<UnitCaption>& units,

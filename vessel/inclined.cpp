@@ -264,10 +264,6 @@ void InclinedForm::calculate()
 
 void InclinedForm::print()
 {
-    auto title = [](Sheet& s) {
-        s.tab(30).text("VOLUME AND SURFACE AREA CALCULATION FOR INCLINED VESSEL/PIPE");
-        s.newLine();
-    };
     auto rows = [this](Sheet& s) {
         auto row = [&](double y, const std::string& description, const std::string& unit, const std::string& value) {
             s.at(0, y).tab(15).text(description);
@@ -289,7 +285,8 @@ void InclinedForm::print()
         row(4000, text("Label18"), text("Label20"), text("tarea"));
         row(4250, text("Label19"), text("Label21"), text("area"));
     };
-    printReport(*this, reportStyle(), title, rows);
+    printReport(*this, reportStyle(), titleLine(30, "VOLUME AND SURFACE AREA CALCULATION FOR INCLINED VESSEL/PIPE"),
+                rows);
 }
 
 }  // namespace vessel

@@ -42,6 +42,24 @@ void Sheet::newLine()
     y_ += canvas_.lineHeight();
 }
 
+std::function<void(Sheet&)> titleLine(int column, std::string title)
+{
+    return [column, title = std::move(title)](Sheet& s) {
+        s.tab(column).text(title);
+        s.newLine();
+    };
+}
+
+void ReportRows::operator()(double y, std::string_view description, const char* unit, const char* value,
+                            const char* value2) const
+{
+    s_.at(0, y).tab(columns_.description).text(description);
+    if (unit) s_.tab(columns_.unit).text(form_.text(unit));
+    if (value) s_.tab(columns_.value).text(form_.text(value));
+    if (value2) s_.tab(columns_.value2).text(form_.text(value2));
+    s_.newLine();
+}
+
 namespace {
 
 void numberColumnAndFrame(Sheet& s, double bottom)

@@ -44,6 +44,32 @@ private:
     double y_ = 0;
 };
 
+// The one-line title of most report sheets: `title` from column `column`,
+// then a new line.
+std::function<void(Sheet&)> titleLine(int column, std::string title);
+
+// Report rows of a form: at height y the description, then the texts of the
+// named controls (unit caption, value, second value) at their columns. A
+// null name leaves its column empty; each row ends with a new line.
+struct RowColumns {
+    int description = 15;
+    int unit = 60;
+    int value = 85;
+    int value2 = 110;
+};
+
+class ReportRows {
+public:
+    ReportRows(Sheet& s, const Form& form, RowColumns columns = {}) : s_(s), form_(form), columns_(columns) {}
+    void operator()(double y, std::string_view description, const char* unit, const char* value,
+                    const char* value2 = nullptr) const;
+
+private:
+    Sheet& s_;
+    const Form& form_;
+    RowColumns columns_;
+};
+
 enum class GridKind {
     Standard,    // rows 1 to 51 numbered above their rules, 51 to 58 beside the title block
     Hydraulics,  // the rows print their own numbers; 51 to 58 beside the title block

@@ -1,4 +1,4 @@
-#include "conversion/driver_target.h"
+#include "tools/formdriver/conversion_target.h"
 
 #include "conversion/converter.h"
 

@@ -1,36 +1,42 @@
-// The pipe-size dialog: lists, openers' presets, lookup in both units, the
-// mismatch message, the hand-back into every line form, and its reuse with
-// another program's OK step.
+// The pipe-size dialog on a small host program: lists, lookup in both units,
+// the mismatch message, OK and Cancel, and the options another program
+// carries it with. Each program's own hand-back is tested with that program.
 #include <gtest/gtest.h>
 
-#include "hydraulics/hydraulics_program.h"
-#include "hydraulics/pipe_size_dialog.h"
-#include "hydraulics/tests/run_script.h"
+#include "dialogs/pipe_size_dialog.h"
 #include "shell/core/numtext.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
 
 using namespace shell;
-using hydraulics::testing::runDriver;
 
 namespace {
 
-struct Dialog : ::testing::Test {
+// A main window, one form the dialog hands back into, and the dialog.
+struct PipeSizeDialog : ::testing::Test {
     ScriptUi ui;
-    std::unique_ptr<Program> program = makeHydraulicsProgram(ui);
-    void SetUp() override { program->start(); }
-    Form& form(const char* name) { return program->form(name); }
+    Program program{"Host", ui};
+    std::vector<std::string> handedBack;  // the inside diameter at each OK
+    void SetUp() override
+    {
+        program.define("MDIForm1", [](Program& pr) {
+            return std::make_unique<Form>(pr, FormSpec{"MDIForm1", "Main", WindowKind::Main});
+        });
+        program.define("Diameter", [this](Program& pr) {
+            return dialogs::makePipeSizeDialog(pr, [this](Form& d) { handedBack.push_back(d.text("pipeId")); });
+        });
+        program.show("MDIForm1");
+    }
+    Form& form(const char* name) { return program.form(name); }
     bool visible(const char* name)
     {
-        Form* f = program->existing(name);
+        Form* f = program.existing(name);
         return f && f->visible();
     }
-    // Opens the dialog from the liquid-line form, picks and calculates.
-    Form& lookUp(const char* size, const char* schedule, bool english = false)
+    // Opens the dialog as an opener does, picks and calculates.
+    Form& lookUp(const char* size, const char* schedule, bool inches = false)
     {
-        form("MDIForm1").click("CLiquid");
-        if (english) form("Form2").click("CEngUnit");
-        form("Form2").click("dia");
+        dialogs::openPipeSizeDialog(program, inches);
         Form& d = form("Diameter");
         d.setText("Combo1", size);
         d.setText("Combo2", schedule);
@@ -41,10 +47,9 @@ struct Dialog : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Dialog, LoadFillsTheTwoListsAndNothingElse)
+TEST_F(PipeSizeDialog, LoadFillsTheTwoListsAndNothingElse)
 {
-    form("MDIForm1").click("CLiquid");
-    form("Form2").click("dia");
+    dialogs::openPipeSizeDialog(program, false);
     const Form& d = form("Diameter");
     EXPECT_EQ(d.caption(), "Pipe Diameter Calculation");
     EXPECT_EQ(d.spec().kind, WindowKind::Child);
@@ -64,7 +69,7 @@ TEST_F(Dialog, LoadFillsTheTwoListsAndNothingElse)
     EXPECT_EQ(d.text("CUnit"), "");  // the one blank menu entry
 }
 
-TEST_F(Dialog, LookupInMillimetresAndInches)
+TEST_F(PipeSizeDialog, LookupInMillimetresAndInches)
 {
     struct Case {
         const char* size;
@@ -88,18 +93,16 @@ TEST_F(Dialog, LookupInMillimetresAndInches)
         {"300mm(12in)", "40", true, "12.752", "11.94"},
     };
     for (const auto& c : cases) {
-        const auto out = runDriver(std::string("click MDIForm1.CLiquid\n") + (c.english ? "click Form2.CEngUnit\n" : "") +
-                                   "click Form2.dia\nDiameter.Combo1=" + c.size + "\nDiameter.Combo2=" + c.schedule +
-                                   "\nclick Diameter.Command1\n");
-        EXPECT_EQ(out["Diameter.Label8"], c.english ? "in" : "mm");
-        EXPECT_EQ(out["Diameter.Label9"], c.english ? "in" : "mm");
-        EXPECT_EQ(out["Diameter.pipeOd"], c.od) << c.size << " " << c.schedule;
-        EXPECT_EQ(out["Diameter.pipeId"], c.id) << c.size << " " << c.schedule;
-        EXPECT_TRUE(out.messages.empty());
+        const Form& d = lookUp(c.size, c.schedule, c.english);
+        EXPECT_EQ(d.text("Label8"), c.english ? "in" : "mm");
+        EXPECT_EQ(d.text("Label9"), c.english ? "in" : "mm");
+        EXPECT_EQ(d.text("pipeOd"), c.od) << c.size << " " << c.schedule;
+        EXPECT_EQ(d.text("pipeId"), c.id) << c.size << " " << c.schedule;
     }
+    EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(Dialog, ScheduleTheSizeDoesNotHave)
+TEST_F(PipeSizeDialog, ScheduleTheSizeDoesNotHave)
 {
     struct Case {
         const char* size;
@@ -123,7 +126,7 @@ TEST_F(Dialog, ScheduleTheSizeDoesNotHave)
     EXPECT_EQ(ui.messages.size(), std::size(cases));
 }
 
-TEST_F(Dialog, UnknownSizeChangesNothing)
+TEST_F(PipeSizeDialog, UnknownSizeChangesNothing)
 {
     Form& d = lookUp("50mm(2in)", "40");
     for (const char* size : {"", "50 mm(2in)", "(2in)", "50MM(2IN)"}) {
@@ -136,7 +139,7 @@ TEST_F(Dialog, UnknownSizeChangesNothing)
     EXPECT_TRUE(ui.messages.empty());
 }
 
-TEST_F(Dialog, Label8AloneChoosesTheUnit)
+TEST_F(PipeSizeDialog, Label8AloneChoosesTheUnit)
 {
     Form& d = lookUp("100mm(4in)", "Std");
     for (const char* caption : {"MM", "", "in", "mm "}) {
@@ -152,123 +155,52 @@ TEST_F(Dialog, Label8AloneChoosesTheUnit)
     EXPECT_EQ(d.text("pipeId"), "102.3");
 }
 
-TEST_F(Dialog, OpenersPresetTheUnitCaptions)
-{
-    // The line forms give "in" only for exactly "lb/h"; the heat-transfer
-    // dialog gives "mm" only for exactly "mm".
-    form("MDIForm1").click("CLiquid");
-    Form& d = form("Diameter");
-    form("Form2").setText("Label14", "LB/H");
-    form("Form2").click("dia");
-    EXPECT_EQ(d.text("Label8"), "mm");
-    form("Form2").click("CEngUnit");
-    form("Form2").click("dia");
-    EXPECT_EQ(d.text("Label8"), "in");
-    EXPECT_EQ(d.text("Label9"), "in");
-    form("MDIForm1").click("CForward");
-    form("Form3").click("dia");
-    EXPECT_EQ(d.text("Label8"), "mm");
-    form("Form3").click("CEngUnit");
-    form("Form3").click("dia");
-    EXPECT_EQ(d.text("Label8"), "in");
-    form("MDIForm1").click("CBeggs");
-    form("Form4").click("dia");
-    EXPECT_EQ(d.text("Label9"), "mm");
-    Form& h = form("Heattransfer");
-    h.setText("Label15", "MM");
-    h.click("dia");
-    EXPECT_EQ(d.text("Label8"), "in");
-    h.setText("Label15", "mm");
-    h.click("dia");
-    EXPECT_EQ(d.text("Label8"), "mm");
-    EXPECT_TRUE(visible("Diameter"));
-}
-
-TEST_F(Dialog, ReopeningKeepsBoxesAndSetsOnlyTheCaptions)
+TEST_F(PipeSizeDialog, OpenerSetsBothCaptionsAndKeepsTheBoxes)
 {
     Form& d = lookUp("50mm(2in)", "40");
-    form("MDIForm1").click("CForward");
-    form("Form3").click("CEngUnit");
-    form("Form3").click("dia");
+    dialogs::openPipeSizeDialog(program, true);
+    EXPECT_TRUE(visible("Diameter"));
     EXPECT_EQ(d.text("Label8"), "in");
+    EXPECT_EQ(d.text("Label9"), "in");
     EXPECT_EQ(d.text("pipeId"), "52.5");  // still the millimetre value
     EXPECT_EQ(d.text("Combo1"), "50mm(2in)");
-    d.click("ok");
-    EXPECT_EQ(form("Form2").text("pipeId"), "52.5");
-    EXPECT_EQ(form("Form3").text("pipeId"), "52.5");
+    dialogs::openPipeSizeDialog(program, false);
+    EXPECT_EQ(d.text("Label8"), "mm");
+    EXPECT_EQ(d.text("Label9"), "mm");
 }
 
-TEST_F(Dialog, OkHandsBackIntoEveryLineFormAndHides)
+TEST_F(PipeSizeDialog, OkShowsTheMainWindowHandsBackThenHides)
 {
     Form& d = lookUp("100mm(4in)", "40");
-    EXPECT_EQ(program->existing("Form3"), nullptr);
+    program.hide("MDIForm1");
     d.click("ok");
     EXPECT_FALSE(visible("Diameter"));
     EXPECT_TRUE(visible("MDIForm1"));
-    for (const char* target : {"Form2", "Form3", "Form4", "Heattransfer"})
-        EXPECT_EQ(form(target).text("pipeId"), "102.3") << target;
-    EXPECT_EQ(form("Heattransfer").text("pipeOd"), "114.3");
-    // Forms not opened before are created hidden.
-    EXPECT_FALSE(visible("Form3"));
-    EXPECT_FALSE(visible("Form4"));
-    EXPECT_FALSE(visible("Heattransfer"));
+    ASSERT_EQ(handedBack.size(), 1u);
+    EXPECT_EQ(handedBack[0], "102.3");
+    // After a mismatch OK still hands back, with the zero inside diameter.
+    lookUp("550mm(22in)", "40").click("ok");
+    ASSERT_EQ(handedBack.size(), 2u);
+    EXPECT_EQ(handedBack[1], "0");
 }
 
-TEST_F(Dialog, OkFormatsToThreeDecimals)
+TEST_F(PipeSizeDialog, CancelHandsBackNothing)
 {
-    struct Case {
-        const char* id;
-        const char* od;
-        const char* handedId;
-        const char* handedOd;
-    };
-    const Case cases[] = {
-        {"", "", "0", "0"},             // never calculated
-        {"5.50", "114.3", "5.5", "114.3"},
-        {"12.34567", "7.0004", "12.346", "7"},
-        {"12 abc", "abc", "12", "0"},
-        {"0.0004", "-0.0004", "0", "0"},
-    };
-    form("MDIForm1").click("CLiquid");
-    form("Form2").click("dia");
-    Form& d = form("Diameter");
-    for (const auto& c : cases) {
-        d.setText("pipeId", c.id);
-        d.setText("pipeOd", c.od);
-        d.click("ok");
-        for (const char* target : {"Form2", "Form3", "Form4", "Heattransfer"})
-            EXPECT_EQ(form(target).text("pipeId"), c.handedId) << c.id;
-        EXPECT_EQ(form("Heattransfer").text("pipeOd"), c.handedOd) << c.od;
-    }
-}
-
-TEST_F(Dialog, AfterMismatchOkWritesZeroAndTheOutsideDiameter)
-{
-    Form& d = lookUp("550mm(22in)", "40");
-    d.click("ok");
-    EXPECT_EQ(form("Form2").text("pipeId"), "0");
-    EXPECT_EQ(form("Heattransfer").text("pipeOd"), "559");
-}
-
-TEST_F(Dialog, CancelWritesNothing)
-{
-    form("MDIForm1").click("CLiquid");
-    form("Form2").setText("pipeId", "77");
     Form& d = lookUp("50mm(2in)", "40");
+    program.hide("MDIForm1");
     d.click("cancel");
     EXPECT_FALSE(visible("Diameter"));
     EXPECT_TRUE(visible("MDIForm1"));
-    EXPECT_EQ(form("Form2").text("pipeId"), "77");
-    EXPECT_EQ(program->existing("Form3"), nullptr);
-    program->show("Diameter");
+    EXPECT_TRUE(handedBack.empty());
+    program.show("Diameter");
     EXPECT_EQ(d.text("pipeId"), "52.5");
 }
 
-TEST_F(Dialog, CloseBoxDestroysAndTheNextOpenerStartsAfresh)
+TEST_F(PipeSizeDialog, CloseBoxDestroysAndTheNextOpenerStartsAfresh)
 {
     lookUp("50mm(2in)", "40");
-    program->destroy("Diameter");
-    form("Form2").click("dia");
+    program.destroy("Diameter");
+    dialogs::openPipeSizeDialog(program, false);
     const Form& d = form("Diameter");
     EXPECT_EQ(d.text("pipeId"), "");
     EXPECT_EQ(d.text("Combo1"), "");
@@ -289,13 +221,13 @@ TEST(PipeSizeDialogReuse, OwnHandBackAndOptions)
         s.controls = {textBox("pipeDia", "", 0, 0, 100, 100)};
         return std::make_unique<Form>(pr, std::move(s));
     });
-    hydraulics::PipeSizeDialogOptions options;
+    dialogs::PipeSizeDialogOptions options;
     options.kind = WindowKind::TopLevel;
     options.movable = true;
     options.cancelName = "Cancel";
     int handBacks = 0;
     p.define("Diameter", [&](Program& pr) {
-        return hydraulics::makePipeSizeDialog(
+        return dialogs::makePipeSizeDialog(
             pr,
             [&](Form& d) {
                 ++handBacks;
@@ -305,7 +237,7 @@ TEST(PipeSizeDialogReuse, OwnHandBackAndOptions)
             },
             options);
     });
-    hydraulics::openPipeSizeDialog(p, true);
+    dialogs::openPipeSizeDialog(p, true);
     Form& d = p.form("Diameter");
     EXPECT_EQ(d.spec().kind, WindowKind::TopLevel);
     EXPECT_TRUE(d.spec().movable);

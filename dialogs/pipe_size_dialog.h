@@ -12,7 +12,7 @@
 #include "shell/core/form.h"
 #include "shell/core/program.h"
 
-namespace hydraulics {
+namespace dialogs {
 
 inline constexpr const char* kScheduleMismatch = "The diameter & schedule do not match, please check the data";
 
@@ -38,9 +38,4 @@ void openPipeSizeDialog(shell::Program& program, bool inches);
 // schedule table, in the unit that `Label8` names.
 void calculatePipeSize(shell::Form& dialog);
 
-// The hydraulics program's hand-back: the inside diameter, formatted with
-// "0.000", into `pipeId` of `Form2`, `Form3`, `Form4` and `Heattransfer`;
-// the outside diameter into `pipeOd` of `Heattransfer`.
-void hydraulicsPipeSizeHandBack(shell::Form& dialog);
-
-}  // namespace hydraulics
+}  // namespace dialogs

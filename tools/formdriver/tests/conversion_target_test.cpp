@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "conversion/driver_target.h"
+#include "tools/formdriver/conversion_target.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The converter for the headless test driver: the window model behind the
+// The converter for the headless test driver: its window model behind the
 // driver's Target interface, full stop as decimal separator.
 #pragma once
 

@@ -1,9 +1,9 @@
-#include "hydraulics/pipe_size_dialog.h"
+#include "dialogs/pipe_size_dialog.h"
 
 #include "correlations/pipe_schedule.h"
 #include "shell/core/numtext.h"
 
-namespace hydraulics {
+namespace dialogs {
 
 using namespace shell;
 
@@ -92,12 +92,4 @@ void calculatePipeSize(Form& d)
     d.setText("pipeId", "0");
 }
 
-void hydraulicsPipeSizeHandBack(Form& d)
-{
-    Program& p = d.program();
-    const std::string id = formatResultText(d.text("pipeId"), "0.000");
-    for (const char* target : {"Form2", "Form3", "Form4", "Heattransfer"}) p.form(target).setText("pipeId", id);
-    p.form("Heattransfer").setText("pipeOd", formatResultText(d.text("pipeOd"), "0.000"));
-}
-
-}  // namespace hydraulics
+}  // namespace dialogs
