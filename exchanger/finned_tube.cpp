@@ -69,7 +69,7 @@ FormSpec FinnedTubeForm::spec()
     s.caption = "Finned Tube Double Pipe Exchanger A";
     s.kind = WindowKind::Child;
     s.width = 11460;
-    s.height = 9390;
+    s.height = 9735;
 
     // Row captions take the label names that the named labels leave free.
     static const std::set<int> taken = {1,  33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
@@ -267,7 +267,7 @@ FormSpec FinnedTubeForm::spec()
         resCaption("Overdesign (%)", 5520),
         result("overdes", 5520),
 
-        image("Image1", "Hairpin.gif", 6480, 6480, 4185, 2655),
+        image("Image1", "Hairpin.gif", 6480, 6480, 4185, 3000),
     };
     append(s.controls, calcMenus());
     // The geometry row by row, HELP beside the metal conductivity; the tube

@@ -54,10 +54,10 @@ std::unique_ptr<Form> pictureWindow(Program& program, std::string name, std::str
                                     std::string file, int imageLeft, int imageTop, ControlSpec ok)
 {
     FormSpec s{std::move(name), std::move(caption), WindowKind::Child, width, height};
-    // The picture stands at its own size from its top-left corner; the
-    // control spans the rest of the client area so nothing is cut short.
+    // The picture stands at its own size from its top-left corner; its area
+    // keeps the left margin on the right and at the bottom too.
     s.controls = {
-        image("Image1", std::move(file), imageLeft, imageTop, width - imageLeft, height - imageTop),
+        image("Image1", std::move(file), imageLeft, imageTop, width - 2 * imageLeft, height - imageTop - imageLeft),
         std::move(ok),
     };
     s.tabOrder = {"Command1"};

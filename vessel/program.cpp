@@ -11,7 +11,7 @@ namespace {
 
 class VesselProgram : public Program {
 public:
-    explicit VesselProgram(Ui& ui) : Program("Vessel Rev B", ui) {}
+    explicit VesselProgram(Ui& ui) : Program("Vessel", ui) {}
 
     // Form1 is the start-up form; as a child window it brings up the frame
     // first, whose Load shows it.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -83,6 +84,18 @@ void setRole(QWidget* w, QPalette::ColorRole role, const std::optional<Rgb>& c, 
 QRect geometryOf(const ControlSpec& s) { return QRect(px(s.left), px(s.top), px(s.width), px(s.height)); }
 
 bool captioned(Kind k) { return k == Kind::Label || k == Kind::Button || k == Kind::Option || k == Kind::Check || k == Kind::Frame; }
+
+// A picture file by its bare name: from the working folder, else from beside
+// the executable, where the build puts the pictures. Missing or unreadable
+// everywhere: an empty picture.
+QPixmap loadPicture(const std::string& file)
+{
+    QPixmap picture;
+    if (file.empty()) return picture;
+    for (const QDir& dir : {QDir::current(), QDir(QCoreApplication::applicationDirPath())})
+        if (picture.load(dir.filePath(qs(file)))) break;
+    return picture;
+}
 
 }  // namespace
 
@@ -300,10 +313,7 @@ QWidget* FormView::build(const Control& c, QWidget* container)
         auto* l = new QLabel(container);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setScaledContents(false);
-        QPixmap picture;
-        // Read by its bare name from the working folder; a missing or
-        // unreadable file leaves the picture empty.
-        if (!s.picture.empty()) picture.load(QDir::current().filePath(qs(s.picture)));
+        const QPixmap picture = loadPicture(s.picture);
         l->setGeometry(geometryOf(s));
         if (!picture.isNull()) {
             l->setPixmap(picture);

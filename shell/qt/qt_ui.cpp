@@ -185,6 +185,22 @@ std::optional<int> QtUi::printerDialog()
     return dialogPrinter_->copyCount();
 }
 
+std::string suggestedPdfFile(const std::string& dataFile, const std::string& programTitle,
+                             const std::string& workingFolder)
+{
+    const QDir here(qs(workingFolder));
+    if (!dataFile.empty()) {
+        const QFileInfo data(here.absoluteFilePath(qs(dataFile)));
+        if (!data.completeBaseName().isEmpty())
+            return ss(data.absoluteDir().filePath(data.completeBaseName() + QStringLiteral(".pdf")));
+    }
+    QString name = qs(programTitle).trimmed();
+    for (QChar& c : name)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 0x20) c = QLatin1Char('_');
+    if (name.isEmpty()) name = QStringLiteral("report");
+    return ss(here.filePath(name + QStringLiteral(".pdf")));
+}
+
 namespace {
 // One file per copy: report.pdf, report-2.pdf, report-3.pdf ...
 QString copyFileName(const QString& file, int copy)
@@ -213,8 +229,11 @@ std::unique_ptr<Canvas> QtUi::newDocument()
     if (job_ == Job::Pdf) {
         if (!pdfAsked_) {
             pdfAsked_ = true;
-            const std::string form = activeFormName();
-            pdfBase_ = pdfFileName(ss(QDir::current().filePath(qs(form.empty() ? "report" : form) + ".pdf")));
+            const Entry* e = find(activeFormName());
+            if (!e) e = mainEntry_;
+            const std::string dataFile = e ? e->form->dialogFileName : std::string();
+            const std::string title = e ? e->form->program().title() : std::string();
+            pdfBase_ = pdfFileName(suggestedPdfFile(dataFile, title, ss(QDir::currentPath())));
         }
         if (!pdfBase_) return std::make_unique<NoPaper>();
         printer->setOutputFormat(QPrinter::PdfFormat);

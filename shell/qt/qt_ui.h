@@ -24,6 +24,12 @@ class FormView;
 class MainFrame;
 class MenuSet;
 
+// The PDF file a report is first offered as: named after the form's data
+// file and beside it where the form has one, else after the program in the
+// working folder ("Calbrek.pdf").
+std::string suggestedPdfFile(const std::string& dataFile, const std::string& programTitle,
+                             const std::string& workingFolder);
+
 class QtUi : public QObject, public Ui {
 public:
     QtUi();

@@ -100,7 +100,8 @@ TEST_F(Printing, NoPrinterWritesOnePdfPerCopy)
     ui.menus("Calc")->action("CPrint")->trigger();
     EXPECT_EQ(ui.printerDialogs, 1);
     EXPECT_EQ(ui.pdfQuestions, 1);  // asked once for all copies
-    EXPECT_EQ(QFileInfo(QString::fromStdString(ui.suggestedPdf)).fileName(), "Calc.pdf");
+    // No data file yet: the program's name, in the working folder.
+    EXPECT_EQ(QFileInfo(QString::fromStdString(ui.suggestedPdf)).fileName(), "Tester.pdf");
     EXPECT_EQ(QFileInfo(QString::fromStdString(ui.suggestedPdf)).absolutePath(), QDir::currentPath());
     EXPECT_TRUE(isPdf(dir.filePath("sheet.pdf")));
     EXPECT_TRUE(isPdf(dir.filePath("sheet-2.pdf")));
@@ -108,12 +109,36 @@ TEST_F(Printing, NoPrinterWritesOnePdfPerCopy)
     EXPECT_FALSE(QFile::exists(dir.filePath("sheet-4.pdf")));
     EXPECT_TRUE(ui.messages.empty());
 
-    // A second Print asks again.
+    // A second Print asks again, now after the form's data file.
+    calc().dialogFileName = dir.filePath("pump P-101.s04").toStdString();
     ui.copies = 1;
     ui.pdfName = dir.filePath("again.pdf").toStdString();
     ui.menus("Calc")->action("CPrint")->trigger();
     EXPECT_EQ(ui.pdfQuestions, 2);
+    EXPECT_EQ(ui.suggestedPdf, dir.filePath("pump P-101.pdf").toStdString());
     EXPECT_TRUE(isPdf(dir.filePath("again.pdf")));
+}
+
+TEST(SuggestedPdfFile, DataFileNameElseProgramName)
+{
+    struct Case {
+        const char* dataFile;
+        const char* title;
+        const char* expected;
+    } cases[] = {
+        {"", "Calbrek", "/work/Calbrek.pdf"},
+        {"/jobs/flare K-12.f01", "Calbrek", "/jobs/flare K-12.pdf"},
+        {"/jobs/v.2.s04", "Separator", "/jobs/v.2.pdf"},      // only the last extension goes
+        {"/jobs/noext", "Separator", "/jobs/noext.pdf"},
+        {"sub/pump.h01", "Hydraulics", "/work/sub/pump.pdf"},  // relative to the working folder
+        {"/jobs/.s04", "Vessel", "/work/Vessel.pdf"},          // no base name: the program's
+        {"", "A/B: C?", "/work/A_B_ C_.pdf"},                  // never a folder or a bad character
+        {"", "", "/work/report.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dataFile);
+        EXPECT_EQ(shell::qt::suggestedPdfFile(c.dataFile, c.title, "/work"), c.expected);
+    }
 }
 
 TEST_F(Printing, CancelPrintsNothing)

@@ -31,7 +31,7 @@ TEST_F(VesselProgram, StartsOnTheIntroductionInsideTheMainWindow)
     EXPECT_TRUE(visible("MDIForm1"));
     EXPECT_TRUE(visible("Form1"));
     for (const char* f : {"Horizontal", "Vertical", "Inclined", "Project", "Help"}) EXPECT_FALSE(visible(f)) << f;
-    EXPECT_EQ(program->title(), "Vessel Rev B");
+    EXPECT_EQ(program->title(), "Vessel");  // the message boxes' title; the captions keep "Rev B"
     EXPECT_EQ(main().caption(), "Vessel Rev B");
     EXPECT_TRUE(main().spec().maximized);
     EXPECT_FALSE(main().spec().movable);
