@@ -73,12 +73,22 @@ QStringList toList(const std::vector<std::string>& items)
 
 void setRole(QWidget* w, QPalette::ColorRole role, const std::optional<Rgb>& c, bool fill = false)
 {
+    // A text colour of the design holds while the control is enabled; a
+    // disabled control shows the system's greyed text so it looks disabled.
+    const bool textRole = role == QPalette::WindowText || role == QPalette::ButtonText || role == QPalette::Text;
+    const QPalette system;
     QPalette p = w->palette();
-    const QColor want = c ? toColor(*c) : QPalette().color(role);
-    if (p.color(role) == want && (!fill || w->autoFillBackground() == c.has_value())) return;
-    p.setColor(role, want);
-    w->setPalette(p);
-    if (fill) w->setAutoFillBackground(c.has_value());
+    bool changed = false;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool designed = c && !(textRole && group == QPalette::Disabled);
+        const QColor want = designed ? toColor(*c) : system.color(group, role);
+        if (p.color(group, role) != want) {
+            p.setColor(group, role, want);
+            changed = true;
+        }
+    }
+    if (changed) w->setPalette(p);
+    if (fill && w->autoFillBackground() != c.has_value()) w->setAutoFillBackground(c.has_value());
 }
 
 QRect geometryOf(const ControlSpec& s) { return QRect(px(s.left), px(s.top), px(s.width), px(s.height)); }
@@ -406,19 +416,19 @@ void FormView::fitCaption(const Control& c, QWidget* w)
     const auto done = fittedText_.find(c.name());
     if (done != fittedText_.end() && done->second == text) return;
     fittedText_[c.name()] = text;
-    // The design font where the caption fits it; else the same face a half
-    // point smaller at a time, down to three quarters of its size; else the
-    // narrow cut of the face from the design size down.
+    // The design font where the caption fits it; else, a half point at a
+    // time down to three quarters of the design size, the face and then its
+    // narrow cut at each size: the tallest letters that fit read best.
     QFont chosen = design->second;
     if (!captionFits(w, chosen, text)) {
         const double points = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : 8.0;
         std::vector<QFont> tries;
-        for (double size = points - 0.5; size >= points * 0.75 - 1e-9; size -= 0.5) {
-            QFont f = design->second;
-            f.setPointSizeF(size);
-            tries.push_back(f);
-        }
         for (double size = points; size >= points * 0.75 - 1e-9; size -= 0.5) {
+            if (size < points) {
+                QFont f = design->second;
+                f.setPointSizeF(size);
+                tries.push_back(f);
+            }
             QFont f = design->second;
             QStringList families = f.families();
             families.prepend(QStringLiteral("Liberation Sans Narrow"));

@@ -74,6 +74,30 @@ TEST_F(Widgets, KindsColoursAndStates)
     EXPECT_TRUE(QFontInfo(widget<QLabel>("Intro", "Label2")->font()).bold());
 }
 
+TEST_F(Widgets, DisabledControlsLookDisabledWhateverTheirDesignColours)
+{
+    // A design text colour holds while enabled; disabled shows greyed text.
+    auto& form = program->form("Calc");
+    const QColor red(255, 0, 0);
+    for (const char* name : {"Calculate", "Option1", "Label1", "a"}) {
+        form.control(name).fore = shell::Rgb{255, 0, 0};
+        form.setEnabled(name, true);
+        form.setEnabled(name, false);
+        QWidget* w = ui.widget("Calc", name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_FALSE(w->isEnabled()) << name;
+        const QPalette& p = w->palette();
+        for (const auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text}) {
+            if (p.color(QPalette::Active, role) != red) continue;  // not this control's text role
+            EXPECT_NE(p.color(QPalette::Disabled, role), red) << name;
+            EXPECT_EQ(p.color(QPalette::Disabled, role), QPalette().color(QPalette::Disabled, role)) << name;
+        }
+        EXPECT_TRUE(p.color(QPalette::Active, QPalette::ButtonText) == red || p.color(QPalette::Active, QPalette::WindowText) == red ||
+                    p.color(QPalette::Active, QPalette::Text) == red)
+            << name;
+    }
+}
+
 TEST_F(Widgets, TypingUpdatesTheModelAndFiresChange)
 {
     auto* a = widget<QLineEdit>("Calc", "a");
