@@ -1,44 +1,15 @@
 // Keyboard order of every form and dialog of the hydraulics program.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "hydraulics/hydraulics_program.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
+#include "tests/support/tab_order_checks.h"
 
 using namespace shell;
-
-namespace {
-
-bool takesFocus(Kind k)
-{
-    return k == Kind::TextBox || k == Kind::Button || k == Kind::Option || k == Kind::Check || k == Kind::Combo ||
-           k == Kind::List;
-}
-
-// The order starts with `start`, names only controls of the form, and names
-// every control that can take the focus exactly once.
-void checkOrder(const FormSpec& spec, const std::vector<std::string>& start)
-{
-    const auto& order = spec.tabOrder;
-    ASSERT_GE(order.size(), start.size());
-    EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + static_cast<long>(start.size())), start);
-    std::map<std::string, int> named;
-    for (const auto& n : order) ++named[n];
-    for (const auto& c : spec.controls) {
-        if (takesFocus(c.kind)) {
-            EXPECT_EQ(named[c.name], 1) << c.name;
-        }
-        named.erase(c.name);
-    }
-    for (const auto& [n, count] : named) ADD_FAILURE() << "not a control: " << n;
-}
-
-}  // namespace
 
 TEST(HydraulicsTabOrder, FormsFollowTheirKeyboardOrder)
 {
@@ -52,10 +23,7 @@ TEST(HydraulicsTabOrder, FormsFollowTheirKeyboardOrder)
         "globeStd", "globeAngle", "butterfly", "checkLift", "checkSwing", "entrance", "exit1", "additionalk",
         "calculate", "cancel", "clear",
     };
-    const struct {
-        const char* form;
-        std::vector<std::string> start;
-    } cases[] = {
+    const taborder::FormOrder cases[] = {
         {"Form2", liquidLine},
         {"Diameter", {"Combo1", "Combo2", "pipeOd", "pipeId", "Command1", "ok", "cancel"}},
         {"Heattransfer",
@@ -75,8 +43,5 @@ TEST(HydraulicsTabOrder, FormsFollowTheirKeyboardOrder)
         {"Rough1", {"Command1"}},
         {"valve", {"Command1"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.form);
-        checkOrder(program->form(c.form).spec(), c.start);
-    }
+    taborder::expectOrdersAndEachFocusableControlOnce(*program, cases);
 }

@@ -2,23 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "relief_valve/forms.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
+#include "tests/support/tab_order_checks.h"
 
 using namespace shell;
 
 namespace {
-
-bool takesFocus(Kind k)
-{
-    return k == Kind::TextBox || k == Kind::Button || k == Kind::Option || k == Kind::Check || k == Kind::Combo ||
-           k == Kind::List;
-}
 
 std::vector<std::string> volumes()
 {
@@ -85,27 +79,14 @@ TEST(QuenridTabOrder, EveryWindowFollowsItsOrderAndNamesEachFocusableControlOnce
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
         const Form& f = program->form(c.form);
-        const std::vector<std::string>& order = f.spec().tabOrder;
-        ASSERT_GE(order.size(), c.starts.size());
-        EXPECT_EQ(std::vector<std::string>(order.begin(), order.begin() + static_cast<long>(c.starts.size())),
-                  c.starts);
-
-        std::set<std::string> named;
-        for (const std::string& n : order) {
-            EXPECT_TRUE(f.has(n)) << n << " is not on the form";
-            EXPECT_TRUE(named.insert(n).second) << n << " named twice";
-        }
-        for (const Control& ctl : f.controls()) {
-            if (takesFocus(ctl.kind())) {
-                EXPECT_TRUE(named.count(ctl.name())) << ctl.name() << " left to the fallback";
-            }
-        }
+        taborder::expectStartsWith(f.spec(), c.starts);
+        taborder::expectEachFocusableControlOnce(f);
 
         if (!c.rows) continue;
         // Within one container the list never goes back up the form, nor
         // leftwards along a row.
         std::map<std::string, std::pair<int, int>> last;
-        for (const std::string& n : order) {
+        for (const std::string& n : f.spec().tabOrder) {
             if (!f.has(n)) continue;
             const ControlSpec& s = f.control(n).spec;
             auto it = last.find(s.parent);

@@ -1,7 +1,6 @@
 // Keyboard order of the separator's forms and dialogs.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -9,9 +8,7 @@
 #include "shell/core/form.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
-
-using shell::Form;
-using shell::Kind;
+#include "tests/support/tab_order_checks.h"
 
 namespace {
 
@@ -71,12 +68,6 @@ const Names kLiquidLiquid = {"lightFlow",     "lightDensity",  "lightViscosity",
                              "Command3",      "Command4",      "Command5",       "vesselLength", "ratio",
                              "oilDia",        "waterDia",      "inletDia"};
 
-bool takesFocus(Kind k)
-{
-    return k == Kind::TextBox || k == Kind::Button || k == Kind::Option || k == Kind::Check || k == Kind::Combo ||
-           k == Kind::List;
-}
-
 struct Separator : ::testing::Test {
     shell::ScriptUi ui;
     std::unique_ptr<shell::Program> program = makeSeparatorProgram(ui);
@@ -87,11 +78,7 @@ struct Separator : ::testing::Test {
 // The order each form's description gives, from its first control on.
 TEST_F(Separator, TabOrderFollowsTheFormsDesign)
 {
-    struct Case {
-        const char* form;
-        Names order;
-    };
-    const Case cases[] = {
+    const taborder::FormOrder cases[] = {
         {"Form1", join({{"Option1"}, kThreePhaseInputs, {"weir", "weirHeight", "Command1", "kValue"}, kLevels,
                         {"Command2", "Command3", "Command4"}, threePhaseBands(), kThreePhaseResults,
                         {"Command5", "Option2"}})},
@@ -115,30 +102,14 @@ TEST_F(Separator, TabOrderFollowsTheFormsDesign)
         {"Retention", join({numbered("Option", 1, 11),
                             {"retentionTime", "interfaceFlow", "Command1", "Command2", "Command3"}})},
     };
-    for (const auto& c : cases) {
-        const Names& chain = program->form(c.form).spec().tabOrder;
-        ASSERT_GE(chain.size(), c.order.size()) << c.form;
-        EXPECT_EQ(Names(chain.begin(), chain.begin() + static_cast<long>(c.order.size())), c.order) << c.form;
-    }
+    taborder::expectOrders(*program, cases);
 }
 
 // Every control that can take the focus is named once, and only controls
 // of the form's own table are named, so no order rests on the fallback.
 TEST_F(Separator, TabOrderNamesEachFocusableControlOnce)
 {
-    for (const char* name : {"MDIForm1", "Form2", "threePhFw", "ThreePhNfw", "boot", "Form1", "Form3", "Form4",
-                             "Form5", "Form6", "Form7", "Form8", "Form9", "GPSA", "Constant", "Retention"}) {
-        const Form& f = program->form(name);
-        const Names& chain = f.spec().tabOrder;
-        std::set<std::string> listed;
-        for (const auto& n : chain) {
-            EXPECT_TRUE(f.has(n)) << name << ": unknown " << n;
-            EXPECT_TRUE(listed.insert(n).second) << name << ": twice " << n;
-        }
-        for (const auto& c : f.controls()) {
-            if (takesFocus(c.kind())) {
-                EXPECT_TRUE(listed.count(c.name())) << name << ": missing " << c.name();
-            }
-        }
-    }
+    taborder::expectEachFocusableControlOnce(*program, {"MDIForm1", "Form2", "threePhFw", "ThreePhNfw", "boot", "Form1",
+                                                        "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9",
+                                                        "GPSA", "Constant", "Retention"});
 }

@@ -2,13 +2,13 @@
 // form, then Calculate and Cancel, then the results.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "shell/core/form.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
+#include "tests/support/tab_order_checks.h"
 #include "vessel/tests/driver_util.h"
 
 using shell::Form;
@@ -17,12 +17,6 @@ using shell::Kind;
 namespace {
 
 using Names = std::vector<std::string>;
-
-bool takesFocus(Kind k)
-{
-    return k == Kind::TextBox || k == Kind::Button || k == Kind::Option || k == Kind::Check || k == Kind::Combo ||
-           k == Kind::List;
-}
 
 // 0 input, 1 button, 2 result: the chain must never step back a group.
 int group(const shell::Control& c)
@@ -61,9 +55,7 @@ TEST_F(Vessel, TabOrderRunsInputsThenButtonsThenResults)
         const Form& f = program->form(c.form);
         const Names& chain = f.spec().tabOrder;
         ASSERT_GT(chain.size(), c.inputsAndButtons.size()) << c.form;
-        EXPECT_EQ(Names(chain.begin(), chain.begin() + static_cast<long>(c.inputsAndButtons.size())),
-                  c.inputsAndButtons)
-            << c.form;
+        taborder::expectStartsWith(f.spec(), c.inputsAndButtons);
         EXPECT_EQ(chain[c.inputsAndButtons.size()], c.firstResult) << c.form;
         EXPECT_EQ(chain.back(), c.lastResult) << c.form;
         int last = 0;
@@ -80,17 +72,5 @@ TEST_F(Vessel, TabOrderRunsInputsThenButtonsThenResults)
 // of the form's own table are named, so no order rests on the fallback.
 TEST_F(Vessel, TabOrderNamesEachFocusableControlOnce)
 {
-    for (const char* name : {"MDIForm1", "Form1", "Horizontal", "Vertical", "Inclined"}) {
-        const Form& f = program->form(name);
-        std::set<std::string> listed;
-        for (const auto& n : f.spec().tabOrder) {
-            EXPECT_TRUE(f.has(n)) << name << ": unknown " << n;
-            EXPECT_TRUE(listed.insert(n).second) << name << ": twice " << n;
-        }
-        for (const auto& c : f.controls()) {
-            if (takesFocus(c.kind())) {
-                EXPECT_TRUE(listed.count(c.name())) << name << ": missing " << c.name();
-            }
-        }
-    }
+    taborder::expectEachFocusableControlOnce(*program, {"MDIForm1", "Form1", "Horizontal", "Vertical", "Inclined"});
 }
