@@ -17,6 +17,7 @@
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
 #include "tools/formdriver/run.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 using batch::BatchForm;
@@ -410,11 +411,7 @@ TEST(DorvaneNavigation, StartMenusAndReturn)
 
 namespace {
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::slurp;
 
 std::string tempPath(const char* name)
 {

@@ -10,6 +10,7 @@
 #include "blowdown/forms.h"
 #include "shell/core/program.h"
 #include "tools/formdriver/run.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 using blowdown::element;
@@ -64,11 +65,7 @@ size_t rowItems(RecordingCanvas& c, double y)
     return n;
 }
 
-std::string readFile(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using testsupport::slurp;
 
 }  // namespace
 
@@ -421,7 +418,7 @@ TEST_F(BrassikFiles, PageOneFileLayoutAndRoundTrip)
     ASSERT_EQ(ui.fileDialogs.size(), 1u);
     EXPECT_EQ(ui.fileDialogs[0].title, "Save the File");
     EXPECT_EQ(ui.fileDialogs[0].filter, "Text Files(*.m01)|*.m01");
-    const std::string bytes = readFile(path("a.m01"));
+    const std::string bytes = slurp(path("a.m01"));
     std::vector<std::string> lines;
     std::istringstream in(bytes);
     for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.size() - 1));
@@ -450,7 +447,7 @@ TEST_F(BrassikFiles, PageOneFileLayoutAndRoundTrip)
     EXPECT_EQ(pr.text("client"), "ACME");
     ui.answers.push_back(path("b.m01"));
     p1.click("CSave");
-    EXPECT_EQ(readFile(path("b.m01")), bytes);
+    EXPECT_EQ(slurp(path("b.m01")), bytes);
 }
 
 TEST_F(BrassikFiles, PagesTwoAndThreeShareTheirLayout)
@@ -464,7 +461,7 @@ TEST_F(BrassikFiles, PagesTwoAndThreeShareTheirLayout)
     ui.answers.push_back(path("p.m02"));
     p2.click("CSave");
     EXPECT_EQ(ui.fileDialogs.back().filter, "Text Files(*.m02)|*.m02");
-    const std::string bytes = readFile(path("p.m02"));
+    const std::string bytes = slurp(path("p.m02"));
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 140);
     Form& p3 = form("Form3");
     ui.answers.push_back(path("p.m02"));
@@ -478,7 +475,7 @@ TEST_F(BrassikFiles, PagesTwoAndThreeShareTheirLayout)
     EXPECT_EQ(p3.text("visc(19)"), "0.02");
     ui.answers.push_back(path("p.m03"));
     p3.click("CSave");
-    EXPECT_EQ(readFile(path("p.m03")), bytes);
+    EXPECT_EQ(slurp(path("p.m03")), bytes);
 }
 
 TEST_F(BrassikFiles, PageOneFileOnPageTwoShiftsByOneLine)

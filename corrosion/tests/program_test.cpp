@@ -8,6 +8,7 @@
 
 #include "corrosion/forms.h"
 #include "shell/core/program.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 
@@ -30,13 +31,7 @@ std::string tempPath(const char* name)
     return (std::filesystem::temp_directory_path() / (std::string("co_") + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 }  // namespace
 

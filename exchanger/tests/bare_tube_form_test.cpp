@@ -10,6 +10,7 @@
 #include "exchanger/bare_tube.h"
 #include "exchanger/forms.h"
 #include "shell/core/program.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 
@@ -47,13 +48,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("tamsolt_test_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 }  // namespace
 

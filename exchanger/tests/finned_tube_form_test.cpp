@@ -9,6 +9,7 @@
 
 #include "exchanger/forms.h"
 #include "shell/core/program.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 
@@ -49,13 +50,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("tamsolt_fin_test_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 }  // namespace
 

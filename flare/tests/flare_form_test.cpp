@@ -11,6 +11,7 @@
 #include "shell/core/canvas.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 
@@ -48,13 +49,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("calbrek_test_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 }  // namespace
 

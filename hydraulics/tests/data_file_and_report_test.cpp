@@ -10,6 +10,7 @@
 #include "hydraulics/tests/run_script.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 
@@ -20,13 +21,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("hydraulics_test_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 struct LiquidLineFile : ::testing::Test {
     ScriptUi ui;

@@ -9,6 +9,7 @@
 #include "hydraulics/hydraulics_program.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 
@@ -19,13 +20,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("hydraulics_gas_test_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 struct GasLineFile : ::testing::Test {
     ScriptUi ui;

@@ -15,6 +15,7 @@
 #include "shell/core/canvas.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 using hydraulics::testing::runDriver;
@@ -279,13 +280,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("two_phase_test_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 const char* const kFileOrder[] = {
     "Label3",     "description", "section",      "vapFlow",      "liqFlow",   "pressure",  "temperature",

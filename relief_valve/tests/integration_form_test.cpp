@@ -14,6 +14,7 @@
 #include "relief_valve/integration_form.h"
 #include "shell/core/program.h"
 #include "test_util.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 using relief_valve::IntegrationForm;
@@ -51,13 +52,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("quenrid_r239_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 }  // namespace
 

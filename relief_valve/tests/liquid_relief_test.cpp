@@ -13,8 +13,10 @@
 #include "shell/core/numtext.h"
 #include "shell/core/program.h"
 #include "test_util.h"
+#include "tests/support/files.h"
 
 using namespace shell;
+using relief_valve::testing::RecordingUi;
 using relief_valve::testing::runDriver;
 
 namespace {
@@ -275,21 +277,6 @@ TEST(LiquidSizing, AnyCaptionButKgPerHourRunsEnglish)
 
 namespace {
 
-class RecordingUi : public ScriptUi {
-public:
-    struct Asked {
-        std::string prompt, title, defaultText;
-        int x = 0, y = 0;
-    };
-    std::vector<Asked> asked;
-    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText, int x,
-                         int y) override
-    {
-        asked.push_back({prompt, title, defaultText, x, y});
-        return ScriptUi::inputBox(prompt, title, defaultText, x, y);
-    }
-};
-
 struct LiquidForm : ::testing::Test {
     RecordingUi ui;
     std::unique_ptr<Program> program = makeQuenridProgram(ui);
@@ -318,13 +305,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("quenrid_liquid_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 const RecordingCanvas::Item* textAt(const RecordingCanvas& c, const std::string& text, double y)
 {

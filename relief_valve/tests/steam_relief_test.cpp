@@ -14,6 +14,7 @@
 #include "shell/core/numtext.h"
 #include "shell/core/program.h"
 #include "test_util.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 using relief_valve::testing::runDriver;
@@ -307,13 +308,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("quenrid_steam_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "relief_valve/forms.h"
+#include "shell/core/ui.h"
 #include "tools/formdriver/run.h"
 
 namespace relief_valve::testing {
@@ -15,6 +16,22 @@ namespace relief_valve::testing {
 using DriverRun = driver::Run;
 
 inline DriverRun runDriver(const std::string& script) { return driver::run(&makeQuenridProgram, script); }
+
+// A script UI that also records what each input box was asked with.
+class RecordingUi : public shell::ScriptUi {
+public:
+    struct Asked {
+        std::string prompt, title, defaultText;
+        int x = 0, y = 0;
+    };
+    std::vector<Asked> asked;
+    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText, int x,
+                         int y) override
+    {
+        asked.push_back({prompt, title, defaultText, x, y});
+        return shell::ScriptUi::inputBox(prompt, title, defaultText, x, y);
+    }
+};
 
 
 // The inputs of the vapour form as a user types and picks them.

@@ -10,6 +10,7 @@
 
 #include "relief_valve/forms.h"
 #include "shell/core/program.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 
@@ -33,13 +34,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("quenrid_r239_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 const char* kType2Inputs[] = {"tag1", "description", "massflow", "twophspvol", "setpress",
                               "lowspvol", "backpress", "discoff", "overpress"};

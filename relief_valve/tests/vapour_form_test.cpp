@@ -10,26 +10,12 @@
 #include "relief_valve/vapour_form.h"
 #include "shell/core/program.h"
 #include "test_util.h"
+#include "tests/support/files.h"
 
 using namespace shell;
+using relief_valve::testing::RecordingUi;
 
 namespace {
-
-// Records what the input box was asked with.
-class RecordingUi : public ScriptUi {
-public:
-    struct Asked {
-        std::string prompt, title, defaultText;
-        int x = 0, y = 0;
-    };
-    std::vector<Asked> asked;
-    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText, int x,
-                         int y) override
-    {
-        asked.push_back({prompt, title, defaultText, x, y});
-        return ScriptUi::inputBox(prompt, title, defaultText, x, y);
-    }
-};
 
 struct VapourForm : ::testing::Test {
     RecordingUi ui;
@@ -61,13 +47,7 @@ std::string tempPath(const std::string& name)
     return (std::filesystem::temp_directory_path() / ("quenrid_test_" + name)).string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 }  // namespace
 

@@ -239,7 +239,6 @@ private:
     FormSpec spec_;
     std::string caption_;
     bool visible_ = false;
-    bool shownOnce_ = false;
     std::string focus_;
     std::vector<Control> controls_;
     std::map<std::string, size_t, std::less<>> index_;

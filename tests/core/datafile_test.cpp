@@ -15,19 +15,14 @@
 #include "shell/core/datafile.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 void put(const fs::path& path, const std::string& bytes)
 {

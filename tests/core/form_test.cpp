@@ -11,6 +11,7 @@
 #include "shell/core/program.h"
 #include "shell/core/report.h"
 #include "tools/formdriver/shell_target.h"
+#include "tests/support/files.h"
 
 using namespace shell;
 
@@ -183,13 +184,7 @@ std::string tempPath(const char* name)
 {
     return (std::filesystem::temp_directory_path() / (std::string("suite_test_") + name)).string();
 }
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 }  // namespace
 
 TEST_F(Fixture, DataFileRoundTripIsExact)

@@ -10,6 +10,7 @@
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
 #include "vessel/tests/driver_util.h"
+#include "tests/support/files.h"
 
 using shell::Form;
 
@@ -21,13 +22,7 @@ std::string tempPath(const std::string& name)
         .string();
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::slurp;
 
 void write(const std::string& path, const std::string& bytes)
 {
