@@ -10,6 +10,7 @@
 
 #include "relief_valve/forms.h"
 #include "shell/core/program.h"
+#include "test_util.h"
 #include "tests/support/files.h"
 
 using namespace shell;
@@ -472,25 +473,6 @@ TEST_F(TwoPhase, Type1ReportOfAFreshForm)
     EXPECT_EQ(items, 1u);
 }
 
-namespace {
-
-class AskingUi : public ScriptUi {
-public:
-    struct Asked {
-        std::string prompt, title, defaultText;
-        int x = 0, y = 0;
-    };
-    std::vector<Asked> asked;
-    std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText, int x,
-                         int y) override
-    {
-        asked.push_back({prompt, title, defaultText, x, y});
-        return ScriptUi::inputBox(prompt, title, defaultText, x, y);
-    }
-};
-
-}  // namespace
-
 TEST(KbInputBox, SameQuestionOnAllThreeForms)
 {
     struct Case {
@@ -504,7 +486,7 @@ TEST(KbInputBox, SameQuestionOnAllThreeForms)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.backpress);
-        AskingUi ui;
+        relief_valve::testing::RecordingUi ui;
         auto program = makeQuenridProgram(ui);
         program->start();
         program->form("MDIForm1").click(c.item);
