@@ -519,7 +519,7 @@ void BatchForm::calculate()
 
 void BatchForm::print()
 {
-    printReport(*this, reportStyle(), titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
+    printReport(*this, ReportStyle{}, titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
 }
 
 void BatchForm::reportRows(Sheet& s)

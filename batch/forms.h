@@ -16,7 +16,6 @@ std::unique_ptr<shell::Program> makeProgram(shell::Ui& ui);
 
 // Report sheet: Arial 9, the standard grid and input banner, the date line
 // at y 15400; results under "R E S U L T S".
-shell::ReportStyle reportStyle();
 
 std::unique_ptr<shell::Form> makeMainWindow(shell::Program& program);  // MDIForm1
 std::unique_ptr<shell::Form> makeIntroForm(shell::Program& program);   // Form1

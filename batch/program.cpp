@@ -17,15 +17,6 @@ public:
 
 }  // namespace
 
-shell::ReportStyle reportStyle()
-{
-    shell::ReportStyle s;
-    s.fontSize = 9;
-    s.grid = shell::GridKind::Standard;
-    s.dateLineY = 15400;
-    return s;
-}
-
 std::unique_ptr<shell::Form> makeMainWindow(shell::Program& program)
 {
     using namespace shell;

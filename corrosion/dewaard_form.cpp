@@ -411,7 +411,7 @@ void DeWaardForm::calculate()
 void DeWaardForm::print()
 {
     printReport(
-        *this, reportStyle(),
+        *this, ReportStyle{},
         titleLine(45, text("Label1")),
         [this](Sheet& s) { reportRows(s); });
 }

@@ -16,7 +16,6 @@ std::unique_ptr<shell::Program> makeProgram(shell::Ui& ui);
 
 // Report sheet of both calculation forms: Arial 9, the standard grid and
 // input banner, the date line at y 15400; results under "R E S U L T S".
-shell::ReportStyle reportStyle();
 inline constexpr const char* kResultsBanner = "R E S U L T S";
 inline constexpr int kResultsBannerColumn = 60;
 

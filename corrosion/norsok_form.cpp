@@ -348,7 +348,7 @@ void NorsokForm::calculate()
 void NorsokForm::print()
 {
     printReport(
-        *this, reportStyle(),
+        *this, ReportStyle{},
         titleLine(25, "               PREDICTION OF CO2 CORROSION - NORSOK MODEL"),
         [this](Sheet& s) { reportRows(s); });
 }

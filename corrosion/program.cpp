@@ -27,15 +27,6 @@ public:
 
 }  // namespace
 
-ReportStyle reportStyle()
-{
-    ReportStyle s;
-    s.fontSize = 9;
-    s.grid = GridKind::Standard;
-    s.dateLineY = 15400;
-    return s;
-}
-
 void roundBox(Form& form, std::string_view box, std::string_view pattern)
 {
     form.setText(box, formatResultText(form.text(box), pattern));

@@ -245,15 +245,6 @@ const std::vector<UnitCaption>& TegForm::unitCaptions()
     return t;
 }
 
-ReportStyle TegForm::reportStyle()
-{
-    ReportStyle s;
-    s.fontSize = 9;
-    s.grid = GridKind::Standard;
-    s.dateLineY = 15400;
-    return s;
-}
-
 TegForm::TegForm(Program& program) : Form(program, spec())
 {
     onLoad([this] {
@@ -603,7 +594,7 @@ void TegForm::calculate()
 
 void TegForm::print()
 {
-    printReport(*this, reportStyle(), titleLine(30, "                       DESIGN OF TEG DEHYDRATION UNIT"), [this](Sheet& s) { reportRows(s); });
+    printReport(*this, ReportStyle{}, titleLine(30, "                       DESIGN OF TEG DEHYDRATION UNIT"), [this](Sheet& s) { reportRows(s); });
 }
 
 void TegForm::reportRows(Sheet& s)

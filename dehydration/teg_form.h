@@ -34,7 +34,6 @@ public:
     static shell::FormSpec spec();
     static const shell::DataFileLayout& layout();  // .teg, 22 lines
     static const std::vector<shell::UnitCaption>& unitCaptions();
-    static shell::ReportStyle reportStyle();
 
     void calculate();
     void clear();

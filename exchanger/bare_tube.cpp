@@ -686,7 +686,7 @@ void BareTubeForm::capCondensing(std::string_view box)
 
 void BareTubeForm::print()
 {
-    printReport(*this, reportStyle(), titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
+    printReport(*this, ReportStyle{}, titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
 }
 
 void BareTubeForm::reportRows(Sheet& s)

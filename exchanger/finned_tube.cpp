@@ -744,7 +744,7 @@ void FinnedTubeForm::annulus()
 
 void FinnedTubeForm::print()
 {
-    printReport(*this, reportStyle(), titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
+    printReport(*this, ReportStyle{}, titleLine(45, text("Label1")), [this](Sheet& s) { reportRows(s); });
 }
 
 void FinnedTubeForm::reportRows(Sheet& s)

@@ -17,7 +17,6 @@ std::unique_ptr<shell::Program> makeProgram(shell::Ui& ui);
 
 // Report sheet of the rating forms: Arial 9, the standard grid and input
 // banner, the date line at y 15400.
-shell::ReportStyle reportStyle();
 
 // Cancel of a rating form: show the main window and the introduction page,
 // hide the form.

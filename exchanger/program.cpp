@@ -23,15 +23,6 @@ public:
 
 }  // namespace
 
-shell::ReportStyle reportStyle()
-{
-    shell::ReportStyle s;
-    s.fontSize = 9;
-    s.grid = shell::GridKind::Standard;
-    s.dateLineY = 15400;
-    return s;
-}
-
 void returnToIntro(shell::Form& form)
 {
     shell::Program& p = form.program();

@@ -207,15 +207,6 @@ const std::vector<UnitCaption>& FlareForm::unitCaptions()
     return t;
 }
 
-ReportStyle FlareForm::reportStyle()
-{
-    ReportStyle s;
-    s.fontSize = 9;
-    s.grid = GridKind::Standard;
-    s.dateLineY = 15400;
-    return s;
-}
-
 FlareForm::FlareForm(Program& program) : Form(program, spec())
 {
     onLoad([this] {
@@ -482,7 +473,7 @@ void FlareForm::inputsBack(bool si)
 
 void FlareForm::print()
 {
-    printReport(*this, reportStyle(), titleLine(30, "                 CALBREK      "), [this](Sheet& s) { reportRows(s); });
+    printReport(*this, ReportStyle{}, titleLine(30, "                 CALBREK      "), [this](Sheet& s) { reportRows(s); });
 }
 
 void FlareForm::reportRows(Sheet& s)

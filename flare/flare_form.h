@@ -25,7 +25,6 @@ public:
     static shell::FormSpec spec();
     static const shell::DataFileLayout& layout();  // .flr, 25 lines
     static const std::vector<shell::UnitCaption>& unitCaptions();
-    static shell::ReportStyle reportStyle();
 
     void calculate();
     void clear();

@@ -48,20 +48,7 @@ std::unique_ptr<Form> makeMainWindow(Program& program)
 
 std::unique_ptr<Form> makeHelpBox(Program& program)
 {
-    FormSpec spec;
-    spec.name = "Help";
-    spec.caption = "Help";
-    spec.kind = WindowKind::TopLevel;
-    spec.width = 3030;
-    spec.height = 2205;
-    spec.controls = {
-        label("Label1", "Flare Stack", 120, 120, 2775, 315).boldFont().size(12),
-        label("Label5", "Version 5.01", 120, 480, 2775, 255).boldFont(),
-        label("Label2", "For further information and feed back", 120, 840, 2775, 255),
-        label("Label3", "please contact", 120, 1080, 2775, 255),
-        label("Label4", "", 120, 1440, 2775, 255),
-    };
-    return std::make_unique<Form>(program, std::move(spec));
+    return makeAboutBox(program, "Flare Stack", AboutLayout::Compact);
 }
 
 std::unique_ptr<Program> makeProgram(Ui& ui)

@@ -57,6 +57,16 @@ std::unique_ptr<Form> makeAboutBox(Program& program, std::string titleLine, Abou
             label("Label3", "please contact", 2160, 2280, 2000, 255),
             label("Label4", "", 1920, 2520, 3000, 255),
         };
+    } else if (layout == AboutLayout::Compact) {
+        spec.width = 3030;
+        spec.height = 2205;
+        spec.controls = {
+            label("Label1", std::move(titleLine), 120, 120, 2775, 315).boldFont().size(12),
+            label("Label5", "Version 5.01", 120, 480, 2775, 255).boldFont(),
+            label("Label2", "For further information and feed back", 120, 840, 2775, 255),
+            label("Label3", "please contact", 120, 1080, 2775, 255),
+            label("Label4", "", 120, 1440, 2775, 255),
+        };
     } else {
         spec.width = 5295;
         spec.height = 2535;

@@ -21,6 +21,7 @@ std::unique_ptr<Form> makeProjectForm(Program& program, WindowKind kind, std::st
 enum class AboutLayout {
     Standard,  // title, feedback line, "please contact", contact
     Version,   // adds "Version 5.01" under the title, smaller
+    Compact,   // the Version lines, left-aligned in a small box
 };
 // About box `Help`: a top-level window of labels, closed by its close box.
 std::unique_ptr<Form> makeAboutBox(Program& program, std::string titleLine, AboutLayout layout);
