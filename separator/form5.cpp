@@ -206,6 +206,9 @@ public:
         onClick("CSave", [this] { saveDataFile(*this, form5DataFile()); });
         onClick("COpen", [this] { openDataFile(*this, form5DataFile()); });
         onClick("CPrint", [this] { form5Print(*this); });
+        // The first option is first in the tab order: it takes the focus when
+        // the form opens, which selects it and names the basis.
+        onLoad([this] { click("Option1"); });
     }
 };
 

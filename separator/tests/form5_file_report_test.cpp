@@ -327,10 +327,12 @@ TEST_F(Form5Fixture, ReportBeforeCalculateAndInEnglishUnits)
         EXPECT_NEAR(item->x1, L.x(c.column), 0.5);
     }
     EXPECT_NE(at(doc, "ft³", 6500), nullptr);
-    // No basis chosen and no results: those rows print their fixed texts only.
+    // The basis the form opens with, and no results: the result rows print
+    // their fixed texts only.
     const double numbers = L.x(6);
     using Row = std::vector<std::string>;
-    EXPECT_EQ(rowTexts(doc, 1250, numbers), Row{"Basis of adequacy check"});
+    EXPECT_EQ(rowTexts(doc, 1250, numbers),
+              (Row{"Basis of adequacy check", "Adequacy check based on normal liquid level"}));
     EXPECT_EQ(rowTexts(doc, 7000, numbers), Row{"Bottom to LLL"});
     EXPECT_EQ(rowTexts(doc, 8750, numbers), Row{"Oil in gas (NLL to vessel top)"});
     EXPECT_EQ(rowTexts(doc, 9250, numbers), (Row{"Inlet nozzle", "Gas outlet"}));

@@ -383,10 +383,12 @@ TEST(Form5Form, OptionsRepeatTheirCaptionInLabel64)
     EXPECT_EQ(r["Form5.Label64"], "Adequacy check based on normal liquid level");
     EXPECT_EQ(r["Form5.Option1.checked"], "1");
     EXPECT_EQ(r["Form5.Option2.checked"], "0");
-    const Outcome none = drive("click MDIForm1.CTwoPhVapLiq\n");
-    EXPECT_EQ(none["Form5.Label64"], "");
-    EXPECT_EQ(none["Form5.Option1.checked"], "0");
-    EXPECT_EQ(none["Form5.Option2.checked"], "0");
+    // The first option takes the focus when the form opens, which selects
+    // it: a Calculate straight away rates on the normal liquid level.
+    const Outcome opened = drive("click MDIForm1.CTwoPhVapLiq\n");
+    EXPECT_EQ(opened["Form5.Label64"], "Adequacy check based on normal liquid level");
+    EXPECT_EQ(opened["Form5.Option1.checked"], "1");
+    EXPECT_EQ(opened["Form5.Option2.checked"], "0");
 }
 
 TEST(Form5Form, ClearEmptiesTheInputsOnly)
@@ -483,9 +485,13 @@ TEST(Form5Form, Design)
         {"Option2", "Adequacy check based on high liquid level"},
         {"velcheck", ""},
         {"ogRestime", ""},
-        {"Label64", ""},
     };
     for (const auto& [name, text] : texts) EXPECT_EQ(f.text(name), text) << name;
+    // Neither option in the design; opening the form selects the first.
+    EXPECT_EQ(f.control("Label64").spec.text, "");
+    EXPECT_FALSE(f.control("Option1").spec.checked);
+    EXPECT_FALSE(f.control("Option2").spec.checked);
+    EXPECT_EQ(f.text("Label64"), "Adequacy check based on normal liquid level");
     for (const char* box : kInputs) {
         const auto& c = f.control(box);
         EXPECT_EQ(c.kind(), shell::Kind::TextBox) << box;

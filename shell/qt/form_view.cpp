@@ -18,8 +18,11 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "shell/qt/text.h"
 
@@ -60,6 +63,69 @@ private:
     QColor pen_ = Qt::black;
     std::optional<QColor> fill_;
 };
+
+// How far a frame's title stands in from its left and right edges.
+constexpr int kFrameTitleInset = 8;
+
+// A frame as the design draws it: an etched border whose top line runs
+// through the middle of the title, above the first row of the controls in it.
+// The title has a font of its own, so that the design font of a frame, or a
+// title fitted to a smaller one, does not pass to the controls in the frame.
+class FrameBox : public QGroupBox {
+public:
+    explicit FrameBox(QWidget* parent) : QGroupBox(parent), titleFont_(font()) {}
+    const QFont& titleFont() const { return titleFont_; }
+    void setTitleFont(const QFont& f)
+    {
+        if (f == titleFont_) return;
+        titleFont_ = f;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QString shown = shownCaption(this, title());
+        const QFontMetrics fm(titleFont_);
+        const int y = frameLineY(this);
+        QRect titleRect;
+        if (!shown.isEmpty()) {
+            const int room = std::max(0, width() - 2 * kFrameTitleInset);
+            titleRect = QRect(kFrameTitleInset - 2, 0, std::min(fm.horizontalAdvance(shown), room) + 4, fm.height());
+            p.setClipRegion(QRegion(rect()).subtracted(titleRect));
+        }
+        const QRect border(0, y, width() - 2, height() - y - 2);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(border.translated(1, 1));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(border);
+        if (shown.isEmpty()) return;
+        p.setClipping(false);
+        p.setFont(titleFont_);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic;
+        style()->drawItemText(&p, titleRect.adjusted(2, 0, -2, 0), flags, palette(), isEnabled(), title(),
+                              QPalette::WindowText);
+    }
+
+private:
+    QFont titleFont_;
+};
+
+// A control's font; a frame's is its title's.
+QFont shownFont(const QWidget* w)
+{
+    if (auto* f = dynamic_cast<const FrameBox*>(w)) return f->titleFont();
+    return w->font();
+}
+
+void setShownFont(QWidget* w, const QFont& font)
+{
+    if (auto* f = dynamic_cast<FrameBox*>(w))
+        f->setTitleFont(font);
+    else if (w->font() != font)
+        w->setFont(font);
+}
 
 bool lightweight(Kind k) { return k == Kind::Label || k == Kind::Line || k == Kind::Shape || k == Kind::Image; }
 
@@ -140,8 +206,7 @@ QRect captionRoom(const QWidget* w)
     }
     if (auto* g = qobject_cast<const QGroupBox*>(w)) {
         // The title sits on the top line, inset from both sides.
-        const int inset = g->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, g);
-        return g->rect().adjusted(inset, 0, -inset, 0);
+        return g->rect().adjusted(kFrameTitleInset, 0, -kFrameTitleInset, 0);
     }
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
@@ -171,6 +236,67 @@ bool captionFits(const QWidget* w, const QFont& font, const QString& text)
     return widest <= room.width();
 }
 
+QRect textRoom(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.rect = e->rect();
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        opt.midLineWidth = 0;
+        opt.state |= QStyle::State_Sunken;
+        // The line edit keeps two pixels of air on either side of its text.
+        const QRect contents = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+        return contents.marginsRemoved(e->textMargins()).adjusted(2, 0, -2, 0);
+    }
+    if (auto* b = qobject_cast<const QComboBox*>(w)) {
+        if (const QLineEdit* e = b->lineEdit()) return textRoom(e).translated(e->pos());
+        QStyleOptionComboBox opt;
+        opt.initFrom(b);
+        opt.rect = b->rect();
+        opt.editable = false;
+        opt.frame = b->hasFrame();
+        const QRect field = b->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, b);
+        return field.adjusted(1, 0, -1, 0);
+    }
+    return w->rect();
+}
+
+bool textFits(const QWidget* w, const QFont& font, const QString& text)
+{
+    if (text.isEmpty()) return true;
+    // An edit line leaves a pixel for its cursor after the text.
+    auto* combo = qobject_cast<const QComboBox*>(w);
+    const bool edit = qobject_cast<const QLineEdit*>(w) || (combo && combo->isEditable());
+    return QFontMetrics(font).horizontalAdvance(text) + (edit ? 1 : 0) <= textRoom(w).width();
+}
+
+std::vector<QFont> fittingFonts(const QFont& design)
+{
+    const double points = design.pointSizeF() > 0 ? design.pointSizeF() : 8.0;
+    std::vector<QFont> fonts;
+    for (double size = points; size >= points * 0.75 - 1e-9; size -= 0.5) {
+        QFont face = design;
+        face.setPointSizeF(size);
+        fonts.push_back(face);
+        QFont narrow = face;
+        QStringList families = narrow.families();
+        families.prepend(QStringLiteral("Liberation Sans Narrow"));
+        narrow.setFamilies(families);
+        fonts.push_back(narrow);
+    }
+    return fonts;
+}
+
+QFont frameTitleFont(const QWidget* frame) { return shownFont(frame); }
+
+int frameLineY(const QWidget* frame)
+{
+    auto* g = qobject_cast<const QGroupBox*>(frame);
+    if (!g || g->title().isEmpty()) return 0;
+    return QFontMetrics(shownFont(g)).height() / 2;
+}
+
 FormView::FormView(Form& form, QWidget* parent) : QWidget(parent), form_(&form)
 {
     setObjectName(qs(form.name()));
@@ -178,6 +304,7 @@ FormView::FormView(Form& form, QWidget* parent) : QWidget(parent), form_(&form)
     const FormSpec& spec = form.spec();
     if (spec.back) setRole(this, QPalette::Window, spec.back, true);
     if (spec.width > 0 && spec.height > 0) {
+        designSize_ = QSize(px(spec.width), px(spec.height));
         if (spec.sizable)
             resize(px(spec.width), px(spec.height));
         else
@@ -216,12 +343,15 @@ FormView::FormView(Form& form, QWidget* parent) : QWidget(parent), form_(&form)
         if (lightweight(it->kind()))
             if (QWidget* w = widget(it->name())) w->lower();
     for (const auto& [name, w] : widgets_) names_[w] = name;
+    groupLists();
     applyTabOrder();
     // A click (or any other way the focus moves) tells the model.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!form_) return;
         const std::string name = controlOf(now);
-        if (!name.empty()) form_->setFocus(name);
+        if (name.empty()) return;
+        form_->setFocus(name);
+        markKeyboardFocus(now);
     });
     syncAll();
 }
@@ -230,6 +360,24 @@ FormView::~FormView()
 {
     // Widgets about to go may still signal; nothing reaches the form now.
     form_ = nullptr;
+}
+
+QSize FormView::sizeHint() const { return designSize_.isValid() ? designSize_ : QWidget::sizeHint(); }
+
+void FormView::groupLists()
+{
+    if (!form_) return;
+    // One column of labels: the same container, left edge and font.
+    std::map<std::tuple<std::string, int, QString>, std::vector<std::string>> columns;
+    for (const Control& c : form_->controls()) {
+        if (c.kind() != Kind::Label) continue;
+        const auto design = designFonts_.find(c.name());
+        if (design == designFonts_.end()) continue;
+        columns[{c.spec.parent, c.spec.left, design->second.key()}].push_back(c.name());
+    }
+    for (const auto& [key, names] : columns)
+        if (names.size() > 1)
+            for (const auto& n : names) listOf_[n] = names;
 }
 
 QWidget* FormView::widget(std::string_view control) const
@@ -317,7 +465,7 @@ QWidget* FormView::build(const Control& c, QWidget* container)
         break;
     }
     case Kind::Frame:
-        w = new QGroupBox(container);
+        w = new FrameBox(container);
         break;
     case Kind::Image: {
         auto* l = new QLabel(container);
@@ -356,14 +504,15 @@ QWidget* FormView::build(const Control& c, QWidget* container)
         const std::string family = s.fontName.empty() ? "MS Sans Serif" : s.fontName;
         QFont f = mappedFont(family, s.fontSize > 0 ? s.fontSize : 8, s.bold);
         f.setUnderline(s.underline);
-        w->setFont(f);
+        setShownFont(w, f);
     }
     if (auto* l = qobject_cast<QLabel*>(w)) {
         const bool severalLines = c.text.find('\n') != std::string::npos;
         l->setWordWrap(severalLines || l->height() >= 2 * l->fontMetrics().height());
     }
     if (!focusableKind(s.kind)) w->setFocusPolicy(Qt::NoFocus);
-    if (captioned(s.kind)) designFonts_[name] = w->font();
+    if (captioned(s.kind) || (s.kind == Kind::TextBox && !s.multiline) || s.kind == Kind::Combo)
+        designFonts_[name] = shownFont(w);
     return w;
 }
 
@@ -393,8 +542,20 @@ void FormView::showFocus()
 {
     if (!form_) return;
     QWidget* w = widget(form_->focus());
-    if (!w || controlOf(QApplication::focusWidget()) == form_->focus()) return;
-    w->setFocus(Qt::OtherFocusReason);
+    if (!w) return;
+    if (controlOf(QApplication::focusWidget()) != form_->focus()) w->setFocus(Qt::OtherFocusReason);
+    if (w->hasFocus() || w->isAncestorOf(QApplication::focusWidget())) markKeyboardFocus(w);
+}
+
+void FormView::markKeyboardFocus(QWidget* w)
+{
+    // The engineer works these forms from the keyboard: the focus shows as
+    // the style draws a keyboard focus, whether it came by Tab, by a click
+    // or with the form's first show.
+    QWidget* top = window();
+    if (!top->testAttribute(Qt::WA_KeyboardFocusChange)) top->setAttribute(Qt::WA_KeyboardFocusChange);
+    w->update();
+    if (QWidget* control = widget(controlOf(w)); control && control != w) control->update();
 }
 
 bool FormView::focusNextPrevChild(bool next)
@@ -415,33 +576,58 @@ void FormView::fitCaption(const Control& c, QWidget* w)
     const QString text = qs(c.text);
     const auto done = fittedText_.find(c.name());
     if (done != fittedText_.end() && done->second == text) return;
-    fittedText_[c.name()] = text;
-    // The design font where the caption fits it; else, a half point at a
-    // time down to three quarters of the design size, the face and then its
-    // narrow cut at each size: the tallest letters that fit read best.
-    QFont chosen = design->second;
-    if (!captionFits(w, chosen, text)) {
-        const double points = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : 8.0;
-        std::vector<QFont> tries;
-        for (double size = points; size >= points * 0.75 - 1e-9; size -= 0.5) {
-            if (size < points) {
-                QFont f = design->second;
-                f.setPointSizeF(size);
-                tries.push_back(f);
-            }
-            QFont f = design->second;
-            QStringList families = f.families();
-            families.prepend(QStringLiteral("Liberation Sans Narrow"));
-            f.setFamilies(families);
-            f.setPointSizeF(size);
-            tries.push_back(f);
-        }
-        for (const QFont& f : tries) {
+    // The tallest letters that fit read best. Labels of one list take the
+    // first font that fits every one of them, so the list reads as one.
+    const auto list = listOf_.find(c.name());
+    std::vector<std::pair<QWidget*, QString>> members;
+    if (list == listOf_.end()) {
+        members.emplace_back(w, text);
+    } else {
+        for (const auto& n : list->second)
+            if (QWidget* m = widget(n); m && form_ && form_->has(n))
+                members.emplace_back(m, qs(form_->control(n).text));
+    }
+    const std::vector<QFont> fonts = fittingFonts(design->second);
+    QFont chosen = fonts.back();
+    for (const QFont& f : fonts) {
+        const bool all = std::all_of(members.begin(), members.end(),
+                                     [&](const auto& m) { return captionFits(m.first, f, m.second); });
+        if (all) {
             chosen = f;
-            if (captionFits(w, f, text)) break;
+            break;
         }
     }
-    if (w->font() != chosen) w->setFont(chosen);
+    if (chosen == fonts.front()) chosen = design->second;
+    for (const auto& [m, t] : members) {
+        fittedText_[controlOf(m)] = t;
+        setShownFont(m, chosen);
+    }
+}
+
+void FormView::fitText(const Control& c, QWidget* w, const QString& shown)
+{
+    const auto design = designFonts_.find(c.name());
+    if (design == designFonts_.end()) return;
+    const auto done = fittedText_.find(c.name());
+    if (done != fittedText_.end() && done->second == shown) return;
+    fittedText_[c.name()] = shown;
+    // A number the program writes shows whole, as a caption does; where even
+    // the smallest font cannot hold it, it shows from its start.
+    QFont chosen = design->second;
+    if (!textFits(w, chosen, shown)) {
+        const std::vector<QFont> fonts = fittingFonts(design->second);
+        chosen = fonts.back();
+        for (const QFont& f : fonts)
+            if (textFits(w, f, shown)) {
+                chosen = f;
+                break;
+            }
+    }
+    if (w->font() == chosen) return;
+    // A combo's list keeps the design font: only its shown entry is fitted.
+    if (auto* b = qobject_cast<QComboBox*>(w); b && b->view()->font() != design->second)
+        b->view()->setFont(design->second);
+    w->setFont(chosen);
 }
 
 void FormView::syncAll()
@@ -471,6 +657,7 @@ void FormView::sync(const Control& c)
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             if (e->text() != text) {
                 e->setText(text);
+                fitText(c, e, text);
                 if (!e->hasFocus()) e->setCursorPosition(0);  // a text set by the program shows from its start
             }
             e->setReadOnly(c.locked);
@@ -521,7 +708,9 @@ void FormView::sync(const Control& c)
                 b->setEditText(text);
                 moved = true;
             }
-            // A text set by the program shows from its start.
+            // The shown entry fits the box, but for a text the user is typing,
+            // which scrolls; a text set by the program shows from its start.
+            if (typing_ != c.name()) fitText(c, b, b->currentText());
             if (moved && b->lineEdit() && !b->lineEdit()->hasFocus()) b->lineEdit()->setCursorPosition(0);
             setRole(b, QPalette::Base, c.back);
             setRole(b, QPalette::Text, c.fore);
@@ -584,8 +773,11 @@ void FormView::userText(const std::string& name, const QString& text)
 {
     if (!form_) return;
     QPointer<FormView> self(this);
+    typing_ = name;
     form_->setText(name, ss(text));
-    if (self) refresh(name);
+    if (!self) return;
+    refresh(name);
+    typing_.clear();
 }
 
 void FormView::userClick(const std::string& name)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <map>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,18 @@ QRect captionRoom(const QWidget* w);
 // Whether the caption fits that room in the font: every line within the
 // width, and a word-wrapped label's lines within its height.
 bool captionFits(const QWidget* w, const QFont& font, const QString& text);
+// Where a text box or a combo box shows its one line of text, in its own
+// coordinates, and whether a text fits there in the font.
+QRect textRoom(const QWidget* w);
+bool textFits(const QWidget* w, const QFont& font, const QString& text);
+// The fonts a caption or a box's text may be shown in, most legible first:
+// the design font, then a half point at a time down to three quarters of its
+// size, the face and then its narrow cut at each size.
+std::vector<QFont> fittingFonts(const QFont& design);
+// The font of a frame's title, and where the frame draws its top line:
+// through the middle of its title.
+QFont frameTitleFont(const QWidget* frame);
+int frameLineY(const QWidget* frame);
 
 class FormView : public QWidget {
 public:
@@ -42,6 +55,9 @@ public:
     // Gives the keyboard focus to the widget of the model's focused control.
     void showFocus();
 
+    // The client size of the design.
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab inside the form follow the model's keyboard order.
@@ -55,12 +71,20 @@ private:
     void refresh(const std::string& name);
     void applyTabOrder();
     void fitCaption(const Control& c, QWidget* w);
+    void fitText(const Control& c, QWidget* w, const QString& shown);
+    void markKeyboardFocus(QWidget* w);
+    void groupLists();
 
     Form* form_;
     std::map<std::string, QWidget*, std::less<>> widgets_;
     std::map<const QWidget*, std::string> names_;
-    std::map<std::string, QFont, std::less<>> designFonts_;  // captioned controls: the font before fitting
-    std::map<std::string, QString, std::less<>> fittedText_;  // the caption each was fitted to
+    std::map<std::string, QFont, std::less<>> designFonts_;  // captioned controls and one-line boxes: the design font
+    std::map<std::string, QString, std::less<>> fittedText_;   // the caption or text each was fitted to
+    // Labels of one list (one column of one container, one font) share one
+    // fitted font: the members of each label's list.
+    std::map<std::string, std::vector<std::string>, std::less<>> listOf_;
+    std::string typing_;  // the box whose text the user is typing now
+    QSize designSize_;
 };
 
 }  // namespace shell::qt
