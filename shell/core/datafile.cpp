@@ -1,6 +1,7 @@
 #include "shell/core/datafile.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
 #include "shell/core/form.h"
 #include "shell/core/program.h"
@@ -36,11 +38,13 @@ struct Descriptor {
     }
 };
 
-bool writeAll(int fd, const std::string& bytes)
+// Writes all of `bytes` at `offset`; false on the first failure (a full
+// disk, a size limit), with what came before it written.
+bool writeAllAt(int fd, std::string_view bytes, size_t offset)
 {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
@@ -65,14 +69,38 @@ std::optional<fs::path> finalTarget(const fs::path& path)
 }
 
 // Overwrites a regular file where it stands and cuts it to the new length.
+// The part past the old end is written first, so that a disk that is full
+// (or a size limit) fails the save before any old byte is touched; the old
+// length is then restored and the file is as it was.
 bool writeInPlace(const fs::path& target, const std::string& bytes)
 {
     Descriptor out(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (out.fd < 0) return false;
     struct stat st{};
     if (::fstat(out.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return writeAll(out.fd, bytes) && ::ftruncate(out.fd, static_cast<off_t>(bytes.size())) == 0 &&
-           ::fsync(out.fd) == 0 && out.close();
+    const std::string_view text(bytes);
+    const size_t oldSize = static_cast<size_t>(st.st_size);
+    if (text.size() > oldSize && !writeAllAt(out.fd, text.substr(oldSize), oldSize)) {
+        const int cut = ::ftruncate(out.fd, st.st_size);
+        (void)cut;  // the old bytes are untouched either way
+        return false;
+    }
+    return writeAllAt(out.fd, text.substr(0, oldSize), 0) &&
+           ::ftruncate(out.fd, static_cast<off_t>(text.size())) == 0 && ::fsync(out.fd) == 0 && out.close();
+}
+
+// A temporary name beside the target: "." + name + ".tmp" + six digits, the
+// borrowed name shortened (at a character boundary) so the whole stays
+// within the folder's limit on a name.
+fs::path temporaryName(const fs::path& folder, const std::string& name, unsigned number)
+{
+    const std::string digits = std::to_string(number % 1000000);
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const size_t nameMax = limit > 0 ? static_cast<size_t>(limit) : size_t{NAME_MAX};
+    const size_t room = nameMax > 11 ? nameMax - 11 : 1;  // the dot, ".tmp" and six digits
+    size_t keep = std::min(name.size(), room);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+    return folder / ("." + name.substr(0, keep) + ".tmp" + digits);
 }
 
 std::string toLatin1(const std::string& utf8)
@@ -165,7 +193,7 @@ bool writeDataLines(const std::string& path, const std::vector<std::string>& lin
     fs::path temp;
     int fd = -1;
     for (int tries = 0; tries < 16 && fd < 0; ++tries) {
-        temp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+        temp = temporaryName(folder, target.filename().string(), rd());
         // 0666 less the umask: the usual default of a new file.
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
@@ -174,8 +202,8 @@ bool writeDataLines(const std::string& path, const std::vector<std::string>& lin
         // No file can be made beside the target, typically a folder the user
         // may not write to holding a file the user may write. Refusing would
         // leave that file unsavable, so write it in place instead, the way
-        // QSaveFile's direct-write fallback does; a failure part-way through
-        // can then leave it incomplete.
+        // QSaveFile's direct-write fallback does. A full disk leaves it as it
+        // was; a kill part-way through can leave it mixed.
         return exists && writeInPlace(target, bytes);
     }
     Descriptor out(fd);
@@ -186,12 +214,13 @@ bool writeDataLines(const std::string& path, const std::vector<std::string>& lin
         (void)kept;  // otherwise the saver owns the new file, as with any new file
         ::fchmod(fd, old.st_mode & 07777);
     }
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0 && out.close();
-    if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    const bool written = writeAllAt(fd, bytes, 0) && ::fsync(fd) == 0 && out.close();
+    if (written && ::rename(temp.c_str(), target.c_str()) == 0) return true;
+    const bool refused = written && (errno == EPERM || errno == EACCES);
+    ::unlink(temp.c_str());
+    // A sticky folder (such as /tmp) refuses to replace another user's file
+    // that the saver may still write: write that one in place, as above.
+    return refused && exists && writeInPlace(target, bytes);
 }
 
 std::optional<std::vector<std::string>> readDataLines(const std::string& path, size_t count)

@@ -18,7 +18,9 @@ inline constexpr size_t kDataLineCap = size_t{1} << 16;
 // Writes the lines through a temporary file beside the target that replaces
 // it only when complete, so a failed save never destroys the file that was
 // there. A symbolic link is followed to the file it names; the new file
-// keeps the old one's permissions.
+// keeps the old one's permissions. Where the folder takes no new file or
+// refuses the replacement (another user's file in a sticky folder), a file
+// the user may write is written in place instead.
 bool writeDataLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Reads exactly `count` lines (CRLF or LF; missing lines are empty, lines

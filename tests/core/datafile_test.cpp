@@ -1,11 +1,16 @@
 // The data-file reader and writer at their edges: files that are not
-// regular files, lines without end, symbolic links, permissions and
-// folders the user may not write to.
+// regular files, lines without end, symbolic links, permissions, folders
+// the user may not write to, sticky folders, long names and a full disk.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +43,16 @@ mode_t modeOf(const fs::path& path)
 }
 
 bool runningAsRoot() { return ::geteuid() == 0; }
+
+constexpr uid_t kNobody = 65534;
+
+size_t entries(const fs::path& folder)
+{
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
+}
+
+// Exit status of a save run in a child process.
+enum SaveInChild { kSaved = 0, kRefused = 1, kNotSetUp = 2, kUnreachable = 3 };
 
 // A form of two boxes with a data file (no project lines), in a folder of
 // its own that the test removes again.
@@ -74,6 +89,31 @@ struct DataFiles : ::testing::Test {
     {
         ui.answers.push_back(path.string());
         saveDataFile(form(), layout);
+    }
+    // Saves in a forked child, as the user nobody when the test runs as root,
+    // under a limit on the size of a file when one is given (writes past it
+    // fail with EFBIG, as on a full disk). Returns a SaveInChild, or -1 when
+    // the child did not exit.
+    int saveInChild(const fs::path& path, rlim_t sizeLimit = RLIM_INFINITY)
+    {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (runningAsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                ::_exit(kNotSetUp);
+            if (::access(path.parent_path().c_str(), X_OK) != 0) ::_exit(kUnreachable);
+            if (sizeLimit != RLIM_INFINITY) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{sizeLimit, sizeLimit};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kNotSetUp);
+            }
+            ui.messages.clear();
+            save(path);
+            ::_exit(ui.messages.empty() ? kSaved : kRefused);
+        }
+        int status = 0;
+        if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
     }
 };
 
@@ -267,4 +307,117 @@ TEST_F(DataFiles, WritableFileInAFolderThatIsNotIsWrittenInPlace)
     save(folder / "new.smp");
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_FALSE(fs::exists(folder / "new.smp"));
+}
+
+TEST_F(DataFiles, InPlaceSaveThatRunsOutOfSpaceLeavesTheOldFile)
+{
+    // A file the saver may write in a folder it may not (as root: a file of
+    // nobody's in root's folder, saved as nobody), so the save writes in
+    // place; a limit on the file size stands in for a full disk.
+    const fs::path folder = dir / "locked";
+    fs::create_directory(folder);
+    const fs::path path = folder / "calc.smp";
+    const std::string old = "old first line\r\nold second line\r\n";
+    put(path, old);
+    if (runningAsRoot()) {
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+        ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    } else {
+        ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    }
+    struct stat before{};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    constexpr rlim_t kLimit = 1024;
+
+    // The new text does not fit: the save fails and the old file stays whole.
+    form().setText("a", std::string(4000, '7'));
+    form().setText("b", "2");
+    const int full = saveInChild(path, kLimit);
+    if (full == kUnreachable) GTEST_SKIP() << "the user nobody cannot reach " << dir;
+    EXPECT_EQ(full, kRefused);
+    EXPECT_EQ(slurp(path), old);
+
+    // A text that fits goes through under the same limit, in place.
+    form().setText("a", std::string(900, '7'));
+    EXPECT_EQ(saveInChild(path, kLimit), kSaved);
+    EXPECT_EQ(slurp(path), std::string(900, '7') + "\r\n2\r\n");
+    struct stat after{};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(entries(folder), 1u);
+}
+
+TEST_F(DataFiles, SaveTakesNamesUpToTheFoldersLimit)
+{
+    // The temporary file beside the target must stay within the limit on a
+    // name, however long the target's name is, also in characters of more
+    // than one byte.
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 40);
+    const size_t nameMax = static_cast<size_t>(limit);
+    std::vector<std::string> names;
+    for (const size_t length : {nameMax - 11, nameMax - 10, nameMax - 1, nameMax})
+        names.push_back(std::string(length - 4, 'n') + ".smp");
+    std::string wide = nameMax % 2 ? "w" : "";
+    while (wide.size() + 4 < nameMax) wide += "\xC3\xA9";  // é
+    names.push_back(wide + ".smp");
+
+    form().setText("a", "1");
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.size());
+        const fs::path path = dir / name;
+        ASSERT_LE(name.size(), nameMax);
+        save(path);  // a new file
+        EXPECT_EQ(slurp(path), "1\r\n\r\n");
+        struct stat first{};
+        ASSERT_EQ(::stat(path.c_str(), &first), 0);
+        form().setText("b", "2");
+        save(path);  // over it: replaced whole by a new file, not written in place
+        EXPECT_EQ(slurp(path), "1\r\n2\r\n");
+        struct stat second{};
+        ASSERT_EQ(::stat(path.c_str(), &second), 0);
+        EXPECT_NE(second.st_ino, first.st_ino);
+        form().setText("b", "");
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(entries(dir), names.size());  // no temporary file left over
+}
+
+TEST_F(DataFiles, AnotherUsersWritableFileInAStickyFolderIsWrittenInPlace)
+{
+    if (!runningAsRoot()) GTEST_SKIP() << "needs root to place another user's file in a sticky folder";
+    // root's files in a folder anyone may write to, with the sticky bit (as
+    // /tmp): nobody may not replace them, but may write the one open to all.
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const fs::path folder = dir / "shared";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    const fs::path shared = folder / "shared.smp";
+    const fs::path own = folder / "own.smp";
+    put(shared, "a much longer old first line\r\nold\r\n");
+    put(own, "old\r\n");
+    ASSERT_EQ(::chmod(shared.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(own.c_str(), 0644), 0);
+    struct stat before{};
+    ASSERT_EQ(::stat(shared.c_str(), &before), 0);
+
+    form().setText("a", "1");
+    form().setText("b", "2");
+    const int status = saveInChild(shared);
+    if (status == kUnreachable) GTEST_SKIP() << "the user nobody cannot reach " << dir;
+    EXPECT_EQ(status, kSaved);
+    EXPECT_EQ(slurp(shared), "1\r\n2\r\n");
+    struct stat after{};
+    ASSERT_EQ(::stat(shared.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, 0u);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+
+    // root's file that nobody may not write is refused and kept.
+    EXPECT_EQ(saveInChild(own), kRefused);
+    EXPECT_EQ(slurp(own), "old\r\n");
+    EXPECT_EQ(entries(folder), 2u);  // the saver's temporary files are gone
 }
