@@ -267,45 +267,61 @@ TEST_F(DataFiles, SaveRefusesWhatItMustNotReplace)
 
 TEST_F(DataFiles, ReadOnlyFileIsLeftAsItWas)
 {
-    if (runningAsRoot()) GTEST_SKIP() << "root may write a read-only file; run as a normal user to see the refusal";
+    // As root the save runs as nobody, who may not write root's file.
     const fs::path path = dir / "readonly.smp";
     put(path, "old\r\n");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    if (runningAsRoot()) {
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    }
     form().setText("a", "new");
-    save(path);
+    const int saved = saveInChild(path);
+    if (saved == kUnreachable) GTEST_SKIP() << "the user nobody cannot reach " << dir;
+    EXPECT_EQ(saved, kRefused);
     EXPECT_EQ(slurp(path), "old\r\n");
     EXPECT_EQ(modeOf(path), 0444);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0], "The file " + path.string() + " could not be saved.");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+    // The message names the file.
+    if (!runningAsRoot()) {
+        save(path);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0], "The file " + path.string() + " could not be saved.");
+    }
 }
 
 TEST_F(DataFiles, WritableFileInAFolderThatIsNotIsWrittenInPlace)
 {
-    if (runningAsRoot()) GTEST_SKIP() << "root may write into any folder; run as a normal user to reach the fallback";
+    // As root: a file of nobody's in root's folder, saved as nobody.
     const fs::path folder = dir / "locked";
     fs::create_directory(folder);
     const fs::path path = folder / "calc.smp";
     put(path, "a much longer old first line\r\nold\r\n");
+    if (runningAsRoot()) {
+        ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+        ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    } else {
+        ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    }
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     struct stat before{};
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
-    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
 
     form().setText("a", "1");
     form().setText("b", "2");
-    save(path);
-    EXPECT_TRUE(ui.messages.empty());
+    const int saved = saveInChild(path);
+    if (saved == kUnreachable) GTEST_SKIP() << "the user nobody cannot reach " << dir;
+    EXPECT_EQ(saved, kSaved);
     EXPECT_EQ(slurp(path), "1\r\n2\r\n");  // the old, longer text is gone entirely
     struct stat after{};
     ASSERT_EQ(::stat(path.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, written in place
+    EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
 
-    // A new file cannot be made in that folder: the usual message.
-    save(folder / "new.smp");
-    ASSERT_EQ(ui.messages.size(), 1u);
+    // A new file cannot be made in that folder.
+    EXPECT_EQ(saveInChild(folder / "new.smp"), kRefused);
     EXPECT_FALSE(fs::exists(folder / "new.smp"));
 }
 
