@@ -1,5 +1,7 @@
 #include "conversion/form_layout.h"
 
+#include "shell/core/contact.h"
+
 namespace conversion {
 
 const std::vector<CategoryDef>& categories()
@@ -126,7 +128,7 @@ const std::vector<AboutLine>& aboutLines()
         {"Label2", "Version 5.01", 480, 1335, 255, 8.25, true},
         {"Label3", "For further information and feed back", 840, 2775, 255, 8.25, false},
         {"Label4", "please contact", 1080, 2415, 255, 8.25, false},
-        {"Label5", "the software team", 1440, 1575, 255, 8.25, false},
+        {"Label5", std::string(shell::kContactLine), 1440, 1575, 255, 8.25, false},
     };
     return list;
 }

@@ -161,19 +161,9 @@ std::unique_ptr<Form> makeLimitsPage(Program& program)
 
 std::unique_ptr<Form> makeHelpBox(Program& program)
 {
-    FormSpec spec;
-    spec.name = "Help";
-    spec.caption = "Help";
-    spec.kind = WindowKind::TopLevel;
-    spec.width = 6015;
-    spec.height = 2955;
-    spec.controls = {
-        label("Label1", "Corrosion Calculation - Rev C", 1080, 120, 4200, 375).boldFont().font("MS Sans Serif", 12),
-        label("Label3", "For additional information and feed back", 1200, 2040, 4200, 255),
-        label("Label4", "please contact", 2160, 2280, 2000, 255),
-        label("Label5", "Process Engineering, corrosion calculations", 1320, 2520, 4200, 255),
-    };
-    return std::make_unique<Form>(program, std::move(spec));
+    return makeAboutBox(program, {.title = "Corrosion Calculation - Rev C",
+                                  .titleLeft = 1080,
+                                  .lineNames = {"Label3", "Label4", "Label5"}});
 }
 
 // OK of the pipe-size dialog: the inside diameter, to three decimals, into

@@ -42,7 +42,7 @@ std::unique_ptr<Form> makeMainWindow(Program& program)
 
 std::unique_ptr<Form> makeHelpBox(Program& program)
 {
-    return makeAboutBox(program, "TEG Dehydration", AboutLayout::Compact);
+    return makeAboutBox(program, {.title = "TEG Dehydration", .layout = AboutLayout::Compact});
 }
 
 std::unique_ptr<Program> makeProgram(Ui& ui)

@@ -48,7 +48,7 @@ std::unique_ptr<Form> makeMainWindow(Program& program)
 
 std::unique_ptr<Form> makeHelpBox(Program& program)
 {
-    return makeAboutBox(program, "Flare Stack", AboutLayout::Compact);
+    return makeAboutBox(program, {.title = "Flare Stack", .layout = AboutLayout::Compact});
 }
 
 std::unique_ptr<Program> makeProgram(Ui& ui)

@@ -134,7 +134,7 @@ std::unique_ptr<Form> makeIntroForm(Program& program)
 
 std::unique_ptr<Form> makeHelpBox(Program& program)
 {
-    return makeAboutBox(program, "Flow Element Design - Rev B", AboutLayout::Standard);
+    return makeAboutBox(program, {.title = "Flow Element Design - Rev B"});
 }
 
 std::unique_ptr<Program> makeProgram(Ui& ui)

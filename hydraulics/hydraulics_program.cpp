@@ -156,20 +156,7 @@ std::unique_ptr<Form> makeIntroduction(Program& program)
 
 std::unique_ptr<Form> makeAbout(Program& program)
 {
-    FormSpec s;
-    s.name = "Help";
-    s.caption = "Help";
-    s.kind = WindowKind::TopLevel;
-    s.width = 3030;
-    s.height = 2205;
-    s.controls = {
-        label("Label1", "Hydraulics", 240, 120, 2535, 375).boldFont().size(12).centered(),
-        label("Label5", "Version 5.01", 240, 540, 2535, 255).boldFont().centered(),
-        label("Label2", "For further information and feed back", 120, 1080, 2790, 255).centered(),
-        label("Label3", "please contact", 120, 1380, 2790, 255).centered(),
-        label("Label4", "", 120, 1680, 2790, 255).centered(),
-    };
-    return std::make_unique<Form>(program, std::move(s));
+    return makeAboutBox(program, {.title = "Hydraulics", .layout = AboutLayout::Compact});
 }
 
 std::unique_ptr<Program> makeProgram(Ui& ui)

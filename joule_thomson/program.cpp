@@ -64,22 +64,13 @@ std::unique_ptr<shell::Form> makeMainWindow(shell::Program& program)
 
 std::unique_ptr<shell::Form> makeHelpBox(shell::Program& program)
 {
-    using namespace shell;
-    FormSpec spec;
-    spec.name = "Help";
-    spec.caption = "Help";
-    spec.kind = WindowKind::TopLevel;
-    spec.width = 6015;
-    spec.height = 2955;
-    spec.sizable = true;
-    const std::string sans = "MS Sans Serif";
-    spec.controls = {
-        label("Label1", "Joule Thomson Calculation - Rev A", 840, 120, 4575, 375).font(sans, 12).boldFont(),
-        label("Label3", "For additional information and feed back", 1200, 2040, 3015, 255).font(sans, 8.25),
-        label("Label4", "please contact", 2160, 2280, 1215, 255).font(sans, 8.25),
-        label("Label5", "process.suite@example.com", 1920, 2520, 1695, 255).font(sans, 8.25),
-    };
-    return std::make_unique<Form>(program, std::move(spec));
+    return shell::makeAboutBox(program, {.title = "Joule Thomson Calculation - Rev A",
+                                         .titleLeft = 840,
+                                         .titleWidth = 4575,
+                                         .lineNames = {"Label3", "Label4", "Label5"},
+                                         .lineWidths = {3015, 1215, 1695},
+                                         .linePoints = 8.25,
+                                         .sizable = true});
 }
 
 std::unique_ptr<shell::Program> makeProgram(shell::Ui& ui)

@@ -133,9 +133,7 @@ std::unique_ptr<shell::Form> makeMainWindow(shell::Program& program)
 
 std::unique_ptr<shell::Form> makeHelpBox(shell::Program& program)
 {
-    auto form = shell::makeAboutBox(program, "PRV Design - Rev C", shell::AboutLayout::Standard);
-    form->control("Label1").spec.left = 1800;
-    return form;
+    return shell::makeAboutBox(program, {.title = "PRV Design - Rev C", .titleLeft = 1800});
 }
 
 std::unique_ptr<shell::Program> makeProgram(shell::Ui& ui)

@@ -158,7 +158,7 @@ std::unique_ptr<Form> makeIntroduction(Program& program)
 
 std::unique_ptr<Form> makeAbout(Program& program)
 {
-    return makeAboutBox(program, "Separator Design - Rev B", AboutLayout::Standard);
+    return makeAboutBox(program, {.title = "Separator Design - Rev B"});
 }
 
 std::unique_ptr<Form> makeFloodedWeirPicture(Program& program)

@@ -112,14 +112,11 @@ std::unique_ptr<Form> makeIntroduction(Program& program)
 
 std::unique_ptr<Form> makeAboutBox(Program& program)
 {
-    FormSpec s{"Help", "Help", WindowKind::TopLevel, 6015, 2955};
-    s.controls = {
-        label("Label1", "Vessel - Rev B", 1920, 120, 1935, 375).font("MS Sans Serif", 12).boldFont(),
-        label("Label3", "For additional information and feed back", 1200, 2040, 3015, 255),
-        label("Label4", "please contact", 2160, 2280, 1215, 255),
-        label("Label5", "process.software@example.com", 1920, 2520, 1695, 255),
-    };
-    return std::make_unique<Form>(program, std::move(s));
+    return shell::makeAboutBox(program, {.title = "Vessel - Rev B",
+                                         .titleLeft = 1920,
+                                         .titleWidth = 1935,
+                                         .lineNames = {"Label3", "Label4", "Label5"},
+                                         .lineWidths = {3015, 1215, 1695}});
 }
 
 const std::array<Material, 9>& materials()

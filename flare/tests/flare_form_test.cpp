@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "flare/flare_form.h"
 #include "flare/program.h"
 #include "shell/core/canvas.h"
+#include "shell/core/contact.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
 #include "tests/support/files.h"
@@ -104,10 +106,10 @@ TEST_F(Calbrek, NavigationProjectHelpAndExit)
     EXPECT_EQ(help.spec().kind, WindowKind::TopLevel);
     EXPECT_EQ(help.spec().width, 3030);
     EXPECT_EQ(help.spec().height, 2205);
-    const std::tuple<const char*, const char*, int> lines[] = {
+    const std::tuple<const char*, std::string_view, int> lines[] = {
         {"Label1", "Flare Stack", 120}, {"Label5", "Version 5.01", 480},
         {"Label2", "For further information and feed back", 840}, {"Label3", "please contact", 1080},
-        {"Label4", "", 1440}};
+        {"Label4", shell::kContactLine, 1440}};
     for (const auto& [name, text, top] : lines) {
         EXPECT_EQ(help.text(name), text);
         EXPECT_EQ(help.control(name).spec.left, 120);

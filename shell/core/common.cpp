@@ -42,40 +42,38 @@ std::unique_ptr<Form> makeProjectForm(Program& program, WindowKind kind, std::st
     return form;
 }
 
-std::unique_ptr<Form> makeAboutBox(Program& program, std::string titleLine, AboutLayout layout)
+std::unique_ptr<Form> makeAboutBox(Program& program, AboutBox box)
 {
     FormSpec spec;
     spec.name = "Help";
     spec.caption = "Help";
     spec.kind = WindowKind::TopLevel;
-    if (layout == AboutLayout::Standard) {
-        spec.width = 6015;
-        spec.height = 2955;
-        spec.controls = {
-            label("Label1", std::move(titleLine), 1440, 120, 4200, 375).boldFont().size(12),
-            label("Label2", "For additional information and feed back", 1200, 2040, 4200, 255),
-            label("Label3", "please contact", 2160, 2280, 2000, 255),
-            label("Label4", "", 1920, 2520, 3000, 255),
-        };
-    } else if (layout == AboutLayout::Compact) {
+    spec.sizable = box.sizable;
+    const std::string contact(kContactLine);
+    if (box.layout == AboutLayout::Compact) {
         spec.width = 3030;
         spec.height = 2205;
         spec.controls = {
-            label("Label1", std::move(titleLine), 120, 120, 2775, 315).boldFont().size(12),
+            label("Label1", std::move(box.title), 120, 120, 2775, 315).boldFont().size(12),
             label("Label5", "Version 5.01", 120, 480, 2775, 255).boldFont(),
             label("Label2", "For further information and feed back", 120, 840, 2775, 255),
             label("Label3", "please contact", 120, 1080, 2775, 255),
-            label("Label4", "", 120, 1440, 2775, 255),
+            label("Label4", contact, 120, 1440, 2775, 255),
         };
     } else {
-        spec.width = 5295;
-        spec.height = 2535;
+        spec.width = 6015;
+        spec.height = 2955;
+        const auto& [feedback, heading, address] = box.lineNames;
+        const auto& [feedbackWidth, headingWidth, addressWidth] = box.lineWidths;
+        auto line = [&](const std::string& name, std::string text, int left, int top, int width) {
+            auto l = label(name, std::move(text), left, top, width, 255);
+            return box.linePoints > 0 ? l.size(box.linePoints) : l;
+        };
         spec.controls = {
-            label("Label1", std::move(titleLine), 960, 120, 4200, 375).boldFont().size(12),
-            label("Label5", "Version 5.01", 1920, 600, 2000, 255),
-            label("Label2", "For further information and feed back", 840, 1560, 4200, 255),
-            label("Label3", "please contact", 1800, 1800, 2000, 255),
-            label("Label4", "", 1560, 2040, 3000, 255),
+            label("Label1", std::move(box.title), box.titleLeft, 120, box.titleWidth, 375).boldFont().size(12),
+            line(feedback, "For additional information and feed back", 1200, 2040, feedbackWidth),
+            line(heading, "please contact", 2160, 2280, headingWidth),
+            line(address, contact, 1920, 2520, addressWidth),
         };
     }
     return std::make_unique<Form>(program, std::move(spec));

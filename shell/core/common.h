@@ -3,10 +3,12 @@
 // and the return from a form to the main window.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "shell/core/contact.h"
 #include "shell/core/form.h"
 #include "shell/core/program.h"
 
@@ -20,11 +22,24 @@ std::unique_ptr<Form> makeProjectForm(Program& program, WindowKind kind, std::st
 
 enum class AboutLayout {
     Standard,  // title, feedback line, "please contact", contact
-    Version,   // adds "Version 5.01" under the title, smaller
-    Compact,   // the Version lines, left-aligned in a small box
+    Compact,   // adds "Version 5.01" under the title, left-aligned in a small box
 };
-// About box `Help`: a top-level window of labels, closed by its close box.
-std::unique_ptr<Form> makeAboutBox(Program& program, std::string titleLine, AboutLayout layout);
+// What one program's about box is: its title line and layout, and where a
+// standard box departs from the common geometry.
+struct AboutBox {
+    std::string title;
+    AboutLayout layout = AboutLayout::Standard;
+    // The standard layout only: the title's left and width; the names,
+    // widths and font size of the feedback, "please contact" and contact lines.
+    int titleLeft = 1440, titleWidth = 4200;
+    std::array<std::string, 3> lineNames{"Label2", "Label3", "Label4"};
+    std::array<int, 3> lineWidths{4200, 2000, 3000};
+    double linePoints = 0;  // 0: the form's font
+    bool sizable = false;
+};
+// About box `Help`: a top-level window of labels, closed by its close box;
+// its last line is the suite's contact line.
+std::unique_ptr<Form> makeAboutBox(Program& program, AboutBox box);
 
 // File and Unit menus of a calculation form.
 struct CalcMenuCaptions {

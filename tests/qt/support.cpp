@@ -153,7 +153,7 @@ std::unique_ptr<Program> makeTestProgram(Ui& ui)
     p->define("Target", target);
     p->define("Tool", tool);
     p->define("Project", [](Program& pr) { return makeProjectForm(pr, WindowKind::Child); });
-    p->define("Help", [](Program& pr) { return makeAboutBox(pr, "Tester - Rev A", AboutLayout::Standard); });
+    p->define("Help", [](Program& pr) { return makeAboutBox(pr, {.title = "Tester - Rev A"}); });
     return p;
 }
 
