@@ -19,18 +19,13 @@
 #include <string>
 
 #include "support.h"
-#include "tests/qt/all_programs.h"
+#include "tests/qt/running.h"
 #ifdef SUITE_HAS_CONVERTER
 #include "conversion/form_layout.h"
 #include "conversion/qt/converter_window.h"
 #endif
 
 namespace {
-
-class QuietUi : public qttest::TestUi {
-public:
-    std::string inputBox(const std::string&, const std::string&, const std::string&, int, int) override { return {}; }
-};
 
 QString withoutMnemonics(const QString& text)
 {
@@ -135,26 +130,20 @@ void collect(const shell::Form& f, const shell::qt::FormView& view, const std::s
 TEST(Captions, EveryCaptionOfEveryFormShowsWhole)
 {
     std::vector<std::string> problems;
-    for (const auto& maker : qttest::allPrograms()) {
-        QuietUi ui;
-        auto program = maker.make(ui);
-        program->start();
-        for (const auto& name : program->definedForms()) {
-            shell::Form& f = program->form(name);
-            const shell::qt::FormView* view = ui.view(name);
-            if (!view) continue;
-            const std::string where = maker.name + " " + name;
-            collect(f, *view, where, problems);
-            // The other unit system rewrites the unit captions.
-            if (f.has("CEngUnit") && f.has("CSIUnit")) {
-                f.click("CEngUnit");
-                collect(f, *view, where + " (Eng)", problems);
-                f.click("CSIUnit");
-                collect(f, *view, where + " (SI)", problems);
-            }
+    qttest::forEveryForm([&](const qttest::ProgramMaker& maker, qttest::Running& r, const std::string& name) {
+        shell::Form& f = r.program->form(name);
+        const shell::qt::FormView* view = r.ui.view(name);
+        if (!view) return;
+        const std::string where = maker.name + " " + name;
+        collect(f, *view, where, problems);
+        // The other unit system rewrites the unit captions.
+        if (f.has("CEngUnit") && f.has("CSIUnit")) {
+            f.click("CEngUnit");
+            collect(f, *view, where + " (Eng)", problems);
+            f.click("CSIUnit");
+            collect(f, *view, where + " (SI)", problems);
         }
-        ui.shutdown();
-    }
+    });
     std::ostringstream all;
     for (const auto& p : problems) all << p << '\n';
     EXPECT_TRUE(problems.empty()) << problems.size() << " captions cut off:\n" << all.str();
@@ -163,20 +152,13 @@ TEST(Captions, EveryCaptionOfEveryFormShowsWhole)
 // The program's texts in a combo box show from their start.
 TEST(Captions, ComboBoxesShowTheirTextFromItsStart)
 {
-    for (const auto& maker : qttest::allPrograms()) {
-        QuietUi ui;
-        auto program = maker.make(ui);
-        program->start();
-        for (const auto& name : program->definedForms()) {
-            shell::Form& f = program->form(name);
-            for (const shell::Control& c : f.controls()) {
-                auto* box = qobject_cast<QComboBox*>(ui.widget(name, c.name()));
-                if (!box || !box->lineEdit() || box->lineEdit()->text().isEmpty()) continue;
-                EXPECT_EQ(box->lineEdit()->cursorPosition(), 0) << maker.name << " " << name << "." << c.name();
-            }
+    qttest::forEveryForm([](const qttest::ProgramMaker& maker, qttest::Running& r, const std::string& name) {
+        for (const shell::Control& c : r.program->form(name).controls()) {
+            auto* box = qobject_cast<QComboBox*>(r.ui.widget(name, c.name()));
+            if (!box || !box->lineEdit() || box->lineEdit()->text().isEmpty()) continue;
+            EXPECT_EQ(box->lineEdit()->cursorPosition(), 0) << maker.name << " " << name << "." << c.name();
         }
-        ui.shutdown();
-    }
+    });
 }
 
 #ifdef SUITE_HAS_CONVERTER

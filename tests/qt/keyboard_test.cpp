@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "support.h"
-#include "tests/qt/all_programs.h"
+#include "tests/qt/running.h"
 #ifdef SUITE_HAS_CONVERTER
 #include "conversion/qt/converter_window.h"
 #endif
@@ -21,46 +21,14 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-// Real windows; a program's own input boxes answer nothing.
-class KeyUi : public qttest::TestUi {
-public:
-    std::string inputBox(const std::string&, const std::string&, const std::string&, int, int) override { return {}; }
-};
-
 // One program on real windows, every form it defines at hand.
-struct Windows {
-    explicit Windows(const qttest::ProgramMaker& maker) : program(maker.make(ui))
-    {
-        program->start();
-        if (ui.mainFrame()) QApplication::setActiveWindow(ui.mainFrame());
-    }
-    ~Windows()
-    {
-        ui.shutdown();
-        program.reset();
-    }
-    // Shows a form as its opener does and makes its window the active one.
-    shell::Form& open(const std::string& name)
-    {
-        program->show(name);
-        shell::Form& f = program->form(name);
-        QWidget* window = ui.window(name);
-        if (f.spec().kind == shell::WindowKind::Child && ui.mainFrame()) {
-            QApplication::setActiveWindow(ui.mainFrame());
-            ui.mainFrame()->area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window));
-        } else if (window) {
-            QApplication::setActiveWindow(window->window());
-        }
-        if (shell::qt::FormView* v = ui.view(name)) v->showFocus();
-        return f;
-    }
+struct Windows : qttest::Running {
+    using Running::Running;
     std::string focused(const std::string& form) const
     {
         const shell::qt::FormView* v = ui.view(form);
         return v ? v->controlOf(QApplication::focusWidget()) : std::string();
     }
-    KeyUi ui;
-    std::unique_ptr<shell::Program> program;
 };
 
 // The stops of the form's keyboard order that can take the focus now.
@@ -213,18 +181,11 @@ struct Order {
     Names start;  // the first stops of the order, from the first focus on
 };
 
-const qttest::ProgramMaker* maker(const std::string& name)
-{
-    for (const auto& m : qttest::allPrograms())
-        if (m.name == name) return &m;
-    return nullptr;
-}
-
 void checkOrders(const std::vector<Order>& orders)
 {
     for (const Order& o : orders) {
         SCOPED_TRACE(std::string(o.program) + " " + o.form);
-        const qttest::ProgramMaker* m = maker(o.program);
+        const qttest::ProgramMaker* m = qttest::programNamed(o.program);
         if (!m) continue;  // program not built
         Windows w(*m);
         w.open(o.form);
@@ -273,20 +234,30 @@ TEST(KeyboardFromFormData, OrdersOfTheCalculatorForms)
     });
 }
 
-// The knock-out drum opens with its first option taking the focus, selected,
-// its check label set by its Click, which ran once.
-TEST(KeyboardFromFormData, KnockOutDrumOpensOnItsFirstOption)
+// The separator forms whose first stop is an option open with it taking the
+// focus, selected, the label beside it set by its Click.
+TEST(KeyboardFromFormData, SeparatorFormsOpenOnTheirFirstOption)
 {
-    const qttest::ProgramMaker* m = maker("separator");
+    const qttest::ProgramMaker* m = qttest::programNamed("separator");
     if (!m) GTEST_SKIP();
-    Windows w(*m);
-    shell::Form& f = w.open("Form9");
-    EXPECT_EQ(w.focused("Form9"), "Option1");
-    EXPECT_TRUE(f.checked("Option1"));
-    EXPECT_EQ(f.text("Label61"), f.text("Option1"));
-    auto* option = qobject_cast<QRadioButton*>(w.ui.widget("Form9", "Option1"));
-    ASSERT_NE(option, nullptr);
-    EXPECT_TRUE(option->isChecked());
+    const struct {
+        const char* form;
+        const char* basis;
+    } forms[] = {{"Form9", "Label61"}, {"Form5", "Label64"}, {"Form1", "Label85"}, {"Form4", "Label85"}};
+    for (const auto& c : forms) {
+        SCOPED_TRACE(c.form);
+        Windows w(*m);
+        shell::Form& f = w.open(c.form);
+        EXPECT_EQ(w.focused(c.form), "Option1");
+        EXPECT_TRUE(f.checked("Option1"));
+        EXPECT_EQ(f.text(c.basis), f.text("Option1"));
+        auto* option = qobject_cast<QRadioButton*>(w.ui.widget(c.form, "Option1"));
+        auto* basis = qobject_cast<QLabel*>(w.ui.widget(c.form, c.basis));
+        ASSERT_NE(option, nullptr);
+        ASSERT_NE(basis, nullptr);
+        EXPECT_TRUE(option->isChecked());
+        EXPECT_EQ(basis->text().toStdString(), f.text("Option1"));
+    }
 }
 
 #ifdef SUITE_HAS_CONVERTER

@@ -21,43 +21,13 @@
 
 #include "support.h"
 #include "shell/qt/text.h"
-#include "tests/qt/all_programs.h"
+#include "tests/qt/running.h"
 
 namespace {
 
-class QuietUi : public qttest::TestUi {
-public:
-    std::string inputBox(const std::string&, const std::string&, const std::string&, int, int) override { return {}; }
-};
-
-const qttest::ProgramMaker& programNamed(const std::string& name)
-{
-    for (const auto& m : qttest::allPrograms())
-        if (m.name == name) return m;
-    throw std::runtime_error("no program " + name);
-}
-
-// One program on real windows.
-struct Running {
-    explicit Running(const std::string& name) : program(programNamed(name).make(ui))
-    {
-        program->start();
-        if (ui.mainFrame()) QApplication::setActiveWindow(ui.mainFrame());
-    }
-    ~Running()
-    {
-        ui.shutdown();
-        program.reset();
-    }
-    shell::Form& open(const std::string& form)
-    {
-        program->show(form);
-        QWidget* window = ui.window(form);
-        if (window) QApplication::setActiveWindow(window->window());
-        return program->form(form);
-    }
-    QuietUi ui;
-    std::unique_ptr<shell::Program> program;
+// A program by its executable name, started on real windows.
+struct Running : qttest::Running {
+    explicit Running(const std::string& name) : qttest::Running(*qttest::programNamed(name)) {}
 };
 
 QImage look(QWidget* w)
@@ -106,45 +76,24 @@ TEST(View, TheFocusShowsWhereAFormOpens)
     EXPECT_NE(look(option), focused);
 }
 
-// The horizontal vapour-liquid form opens as its siblings do: the first
-// option has the focus and is the selected basis, named beside it.
-TEST(View, HorizontalSeparatorOpensOnItsFirstBasis)
-{
-    Running separator("separator");
-    separator.open("Form5");
-    auto* option = qobject_cast<QRadioButton*>(separator.ui.widget("Form5", "Option1"));
-    auto* basis = qobject_cast<QLabel*>(separator.ui.widget("Form5", "Label64"));
-    ASSERT_NE(option, nullptr);
-    ASSERT_NE(basis, nullptr);
-    EXPECT_TRUE(option->hasFocus());
-    EXPECT_TRUE(option->isChecked());
-    EXPECT_EQ(basis->text(), "Adequacy check based on normal liquid level");
-}
-
 TEST(View, EveryTopLevelWindowOpensAtLeastAtItsDesignSize)
 {
     std::vector<std::string> small;
-    for (const auto& maker : qttest::allPrograms()) {
-        QuietUi ui;
-        auto program = maker.make(ui);
-        program->start();
-        for (const auto& name : program->definedForms()) {
-            const shell::Form& f = program->form(name);
-            if (f.spec().kind != shell::WindowKind::TopLevel || f.spec().width <= 0) continue;
-            program->show(name);
-            QApplication::processEvents();
-            const shell::qt::FormView* view = ui.view(name);
-            const QSize design(shell::qt::px(f.spec().width), shell::qt::px(f.spec().height));
-            if (!view || !view->isVisible() || view->width() < design.width() || view->height() < design.height()) {
-                std::ostringstream o;
-                o << maker.name << " " << name << ": " << (view ? view->width() : 0) << " x "
-                  << (view ? view->height() : 0) << " px, designed " << design.width() << " x " << design.height();
-                small.push_back(o.str());
-            }
-            program->hide(name);
+    qttest::forEveryForm([&](const qttest::ProgramMaker& maker, qttest::Running& r, const std::string& name) {
+        const shell::Form& f = r.program->form(name);
+        if (f.spec().kind != shell::WindowKind::TopLevel || f.spec().width <= 0) return;
+        r.program->show(name);
+        QApplication::processEvents();
+        const shell::qt::FormView* view = r.ui.view(name);
+        const QSize design(shell::qt::px(f.spec().width), shell::qt::px(f.spec().height));
+        if (!view || !view->isVisible() || view->width() < design.width() || view->height() < design.height()) {
+            std::ostringstream o;
+            o << maker.name << " " << name << ": " << (view ? view->width() : 0) << " x "
+              << (view ? view->height() : 0) << " px, designed " << design.width() << " x " << design.height();
+            small.push_back(o.str());
         }
-        ui.shutdown();
-    }
+        r.program->hide(name);
+    });
     std::ostringstream all;
     for (const auto& s : small) all << s << '\n';
     EXPECT_TRUE(small.empty()) << all.str();
@@ -219,35 +168,29 @@ TEST(View, TextTheUserTypesKeepsTheFontAndScrolls)
 TEST(View, FrameLinesClearTheControlsInThem)
 {
     std::vector<std::string> crossed;
-    for (const auto& maker : qttest::allPrograms()) {
-        QuietUi ui;
-        auto program = maker.make(ui);
-        program->start();
-        for (const auto& name : program->definedForms()) {
-            shell::Form& f = program->form(name);
-            const shell::qt::FormView* view = ui.view(name);
-            if (!view) continue;
-            for (const shell::Control& c : f.controls()) {
-                auto* frame = qobject_cast<const QGroupBox*>(view->widget(c.name()));
-                if (!frame) continue;
-                const int line = shell::qt::frameLineY(frame);
-                for (const QObject* o : frame->children()) {
-                    auto* w = qobject_cast<const QWidget*>(o);
-                    if (!w || view->controlOf(w).empty() || !w->isVisibleTo(view)) continue;
-                    // The control's own text or box starts below the line.
-                    int top = w->geometry().top();
-                    if (auto* l = qobject_cast<const QLabel*>(w)) {
-                        if (l->text().isEmpty() || !l->pixmap().isNull()) continue;
-                        if (l->frameWidth() == 0) top += l->contentsRect().top();
-                    }
-                    if (top <= line)
-                        crossed.push_back(maker.name + " " + name + "." + c.name() + " line at " + std::to_string(line) +
-                                          " px crosses " + view->controlOf(w) + " at " + std::to_string(top));
+    qttest::forEveryForm([&](const qttest::ProgramMaker& maker, qttest::Running& r, const std::string& name) {
+        shell::Form& f = r.program->form(name);
+        const shell::qt::FormView* view = r.ui.view(name);
+        if (!view) return;
+        for (const shell::Control& c : f.controls()) {
+            auto* frame = qobject_cast<const QGroupBox*>(view->widget(c.name()));
+            if (!frame) continue;
+            const int line = shell::qt::frameLineY(frame);
+            for (const QObject* o : frame->children()) {
+                auto* w = qobject_cast<const QWidget*>(o);
+                if (!w || view->controlOf(w).empty() || !w->isVisibleTo(view)) continue;
+                // The control's own text or box starts below the line.
+                int top = w->geometry().top();
+                if (auto* l = qobject_cast<const QLabel*>(w)) {
+                    if (l->text().isEmpty() || !l->pixmap().isNull()) continue;
+                    if (l->frameWidth() == 0) top += l->contentsRect().top();
                 }
+                if (top <= line)
+                    crossed.push_back(maker.name + " " + name + "." + c.name() + " line at " + std::to_string(line) +
+                                      " px crosses " + view->controlOf(w) + " at " + std::to_string(top));
             }
         }
-        ui.shutdown();
-    }
+    });
     std::ostringstream all;
     for (const auto& s : crossed) all << s << '\n';
     EXPECT_TRUE(crossed.empty()) << crossed.size() << " crossings:\n" << all.str();
