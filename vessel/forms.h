@@ -23,7 +23,7 @@ inline constexpr shell::Rgb White{255, 255, 255};
 
 std::unique_ptr<shell::Form> makeMainWindow(shell::Program& program);
 std::unique_ptr<shell::Form> makeIntroduction(shell::Program& program);
-std::unique_ptr<shell::Form> makeAboutBox(shell::Program& program);
+std::unique_ptr<shell::Form> makeHelpBox(shell::Program& program);
 
 // One wall material of the density list, densities as whole numbers.
 struct Material {

@@ -110,7 +110,7 @@ std::unique_ptr<Form> makeIntroduction(Program& program)
     return std::make_unique<Form>(program, std::move(s));
 }
 
-std::unique_ptr<Form> makeAboutBox(Program& program)
+std::unique_ptr<Form> makeHelpBox(Program& program)
 {
     return shell::makeAboutBox(program, {.title = "Vessel - Rev B",
                                          .titleLeft = 1920,
@@ -155,7 +155,7 @@ std::unique_ptr<shell::Program> makeVesselProgram(shell::Ui& ui)
     auto p = std::make_unique<VesselProgram>(ui);
     p->define("MDIForm1", makeMainWindow);
     p->define("Form1", makeIntroduction);
-    p->define("Help", vessel::makeAboutBox);
+    p->define("Help", vessel::makeHelpBox);
     p->define("Project", [](shell::Program& pr) { return shell::makeProjectForm(pr, shell::WindowKind::TopLevel); });
     p->define<HorizontalForm>("Horizontal");
     p->define<VerticalForm>("Vertical");

@@ -22,6 +22,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <tuple>
 
 #include "shell/qt/text.h"
@@ -111,13 +112,6 @@ protected:
 private:
     QFont titleFont_;
 };
-
-// A control's font; a frame's is its title's.
-QFont shownFont(const QWidget* w)
-{
-    if (auto* f = dynamic_cast<const FrameBox*>(w)) return f->titleFont();
-    return w->font();
-}
 
 void setShownFont(QWidget* w, const QFont& font)
 {
@@ -262,6 +256,8 @@ QRect textRoom(const QWidget* w)
     return w->rect();
 }
 
+namespace {
+
 bool textFits(const QWidget* w, const QFont& font, const QString& text)
 {
     if (text.isEmpty()) return true;
@@ -271,24 +267,36 @@ bool textFits(const QWidget* w, const QFont& font, const QString& text)
     return QFontMetrics(font).horizontalAdvance(text) + (edit ? 1 : 0) <= textRoom(w).width();
 }
 
-std::vector<QFont> fittingFonts(const QFont& design)
+// The font a caption or a box's text is shown in: the design font where the
+// text fits it; else, a half point at a time down to three quarters of the
+// design size, the face and then its narrow cut at each size, the first that
+// fits (the tallest letters that fit read best); else the smallest of them.
+QFont fittedFont(const QFont& design, const std::function<bool(const QFont&)>& fits)
 {
+    if (fits(design)) return design;
     const double points = design.pointSizeF() > 0 ? design.pointSizeF() : 8.0;
-    std::vector<QFont> fonts;
+    QFont smallest = design;
     for (double size = points; size >= points * 0.75 - 1e-9; size -= 0.5) {
         QFont face = design;
         face.setPointSizeF(size);
-        fonts.push_back(face);
         QFont narrow = face;
         QStringList families = narrow.families();
         families.prepend(QStringLiteral("Liberation Sans Narrow"));
         narrow.setFamilies(families);
-        fonts.push_back(narrow);
+        if (size < points && fits(face)) return face;
+        if (fits(narrow)) return narrow;
+        smallest = narrow;
     }
-    return fonts;
+    return smallest;
 }
 
-QFont frameTitleFont(const QWidget* frame) { return shownFont(frame); }
+}  // namespace
+
+QFont shownFont(const QWidget* w)
+{
+    if (auto* f = dynamic_cast<const FrameBox*>(w)) return f->titleFont();
+    return w->font();
+}
 
 int frameLineY(const QWidget* frame)
 {
@@ -576,31 +584,29 @@ void FormView::fitCaption(const Control& c, QWidget* w)
     const QString text = qs(c.text);
     const auto done = fittedText_.find(c.name());
     if (done != fittedText_.end() && done->second == text) return;
-    // The tallest letters that fit read best. Labels of one list take the
-    // first font that fits every one of them, so the list reads as one.
+    // Labels of one list take the first font that fits every one of them,
+    // so the list reads as one.
+    struct Member {
+        std::string name;
+        QWidget* widget;
+        QString text;
+    };
+    std::vector<Member> members;
     const auto list = listOf_.find(c.name());
-    std::vector<std::pair<QWidget*, QString>> members;
     if (list == listOf_.end()) {
-        members.emplace_back(w, text);
+        members.push_back({c.name(), w, text});
     } else {
         for (const auto& n : list->second)
             if (QWidget* m = widget(n); m && form_ && form_->has(n))
-                members.emplace_back(m, qs(form_->control(n).text));
+                members.push_back({n, m, qs(form_->control(n).text)});
     }
-    const std::vector<QFont> fonts = fittingFonts(design->second);
-    QFont chosen = fonts.back();
-    for (const QFont& f : fonts) {
-        const bool all = std::all_of(members.begin(), members.end(),
-                                     [&](const auto& m) { return captionFits(m.first, f, m.second); });
-        if (all) {
-            chosen = f;
-            break;
-        }
-    }
-    if (chosen == fonts.front()) chosen = design->second;
-    for (const auto& [m, t] : members) {
-        fittedText_[controlOf(m)] = t;
-        setShownFont(m, chosen);
+    const QFont chosen = fittedFont(design->second, [&](const QFont& f) {
+        return std::all_of(members.begin(), members.end(),
+                           [&](const Member& m) { return captionFits(m.widget, f, m.text); });
+    });
+    for (const Member& m : members) {
+        fittedText_[m.name] = m.text;
+        setShownFont(m.widget, chosen);
     }
 }
 
@@ -613,16 +619,7 @@ void FormView::fitText(const Control& c, QWidget* w, const QString& shown)
     fittedText_[c.name()] = shown;
     // A number the program writes shows whole, as a caption does; where even
     // the smallest font cannot hold it, it shows from its start.
-    QFont chosen = design->second;
-    if (!textFits(w, chosen, shown)) {
-        const std::vector<QFont> fonts = fittingFonts(design->second);
-        chosen = fonts.back();
-        for (const QFont& f : fonts)
-            if (textFits(w, f, shown)) {
-                chosen = f;
-                break;
-            }
-    }
+    const QFont chosen = fittedFont(design->second, [&](const QFont& f) { return textFits(w, f, shown); });
     if (w->font() == chosen) return;
     // A combo's list keeps the design font: only its shown entry is fitted.
     if (auto* b = qobject_cast<QComboBox*>(w); b && b->view()->font() != design->second)

@@ -21,16 +21,11 @@ QRect captionRoom(const QWidget* w);
 // width, and a word-wrapped label's lines within its height.
 bool captionFits(const QWidget* w, const QFont& font, const QString& text);
 // Where a text box or a combo box shows its one line of text, in its own
-// coordinates, and whether a text fits there in the font.
+// coordinates.
 QRect textRoom(const QWidget* w);
-bool textFits(const QWidget* w, const QFont& font, const QString& text);
-// The fonts a caption or a box's text may be shown in, most legible first:
-// the design font, then a half point at a time down to three quarters of its
-// size, the face and then its narrow cut at each size.
-std::vector<QFont> fittingFonts(const QFont& design);
-// The font of a frame's title, and where the frame draws its top line:
-// through the middle of its title.
-QFont frameTitleFont(const QWidget* frame);
+// The font a control shows its caption or text in; a frame's is its title's.
+QFont shownFont(const QWidget* w);
+// Where a frame draws its top line: through the middle of its title.
 int frameLineY(const QWidget* frame);
 
 class FormView : public QWidget {

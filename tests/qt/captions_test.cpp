@@ -40,7 +40,7 @@ QString withoutMnemonics(const QString& text)
 // What of the caption does not show, or "" when all of it does.
 std::string cutOff(const QWidget* w)
 {
-    const QFontMetrics fm(qobject_cast<const QGroupBox*>(w) ? shell::qt::frameTitleFont(w) : w->font());
+    const QFontMetrics fm(qobject_cast<const QGroupBox*>(w) ? shell::qt::shownFont(w) : w->font());
     auto tooWide = [&](const QString& text, int room) -> std::string {
         int widest = 0;
         for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, fm.horizontalAdvance(line));

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,15 @@
 
 namespace {
 
+const qttest::ProgramMaker& builtProgram(const std::string& name)
+{
+    if (const qttest::ProgramMaker* m = qttest::programNamed(name)) return *m;
+    throw std::runtime_error(name + " is not built");
+}
+
 // A program by its executable name, started on real windows.
 struct Running : qttest::Running {
-    explicit Running(const std::string& name) : qttest::Running(*qttest::programNamed(name)) {}
+    explicit Running(const std::string& name) : qttest::Running(builtProgram(name)) {}
 };
 
 QImage look(QWidget* w)
