@@ -89,6 +89,17 @@ bool writeInPlace(const fs::path& target, const std::string& bytes)
            ::ftruncate(out.fd, static_cast<off_t>(text.size())) == 0 && ::fsync(out.fd) == 0 && out.close();
 }
 
+// Makes a rename in the folder last through a power cut. The file itself is
+// already on disk, and the save has been done either way: a folder that
+// cannot be synced (some network file systems) does not fail it.
+void syncFolder(const fs::path& folder)
+{
+    const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0) return;
+    const int synced = ::fsync(dir.fd);
+    (void)synced;
+}
+
 // A temporary name beside the target: "." + name + ".tmp" + six digits, the
 // borrowed name shortened (at a character boundary) so the whole stays
 // within the folder's limit on a name.
@@ -215,7 +226,10 @@ bool writeDataLines(const std::string& path, const std::vector<std::string>& lin
         ::fchmod(fd, old.st_mode & 07777);
     }
     const bool written = writeAllAt(fd, bytes, 0) && ::fsync(fd) == 0 && out.close();
-    if (written && ::rename(temp.c_str(), target.c_str()) == 0) return true;
+    if (written && ::rename(temp.c_str(), target.c_str()) == 0) {
+        syncFolder(folder);
+        return true;
+    }
     const bool refused = written && (errno == EPERM || errno == EACCES);
     ::unlink(temp.c_str());
     // A sticky folder (such as /tmp) refuses to replace another user's file
@@ -251,7 +265,11 @@ std::optional<std::vector<std::string>> readDataLines(const std::string& path, s
     while (lines.size() < count && taken < budget) {
         const ssize_t n = ::read(in.fd, buffer, std::min(sizeof buffer, budget - taken));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;  // end of file, or a read error: what was read counts
+        // A read that fails (a failing disk, a dropped share) fails the
+        // Open, as a file that cannot be opened does: half a file is not
+        // applied over what the form holds.
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
         taken += static_cast<size_t>(n);
         for (ssize_t i = 0; i < n && lines.size() < count; ++i) {
             if (buffer[i] == '\n') {

@@ -143,6 +143,23 @@ TEST_F(DataFiles, OpenRefusesWhatIsNotARegularFile)
     EXPECT_FALSE(readDataLines(link.string(), 2).has_value());
 }
 
+TEST_F(DataFiles, OpenWhoseReadFailsKeepsTheForm)
+{
+    // /proc/self/mem opens as a regular file, and reading it from its start
+    // fails (EIO): the Open fails as for a file that cannot be opened, and
+    // what the user typed stays.
+    const fs::path mem = "/proc/self/mem";
+    if (::access(mem.c_str(), R_OK) != 0) GTEST_SKIP() << "no " << mem;
+    EXPECT_FALSE(readDataLines(mem.string(), 2).has_value());
+    form().setText("a", "5");
+    form().setText("b", "typed");
+    open(mem);
+    EXPECT_EQ(form().text("a"), "5");
+    EXPECT_EQ(form().text("b"), "typed");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], "The file /proc/self/mem could not be opened.");
+}
+
 TEST_F(DataFiles, LongLinesAreCutAtTheCapAndTheRestSkipped)
 {
     const std::string full(kDataLineCap, 'a');
