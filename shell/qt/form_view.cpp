@@ -258,24 +258,14 @@ QRect textRoom(const QWidget* w)
 
 namespace {
 
-bool textFits(const QWidget* w, const QFont& font, const QString& text)
+// The fonts a caption or a box's text may be shown in, in the order they are
+// tried: the design font; then a half point at a time down to three quarters
+// of the design size, the face and then its narrow cut at each size (the
+// tallest letters that fit read best). The last is the narrowest.
+std::vector<QFont> fitCandidates(const QFont& design)
 {
-    if (text.isEmpty()) return true;
-    // An edit line leaves a pixel for its cursor after the text.
-    auto* combo = qobject_cast<const QComboBox*>(w);
-    const bool edit = qobject_cast<const QLineEdit*>(w) || (combo && combo->isEditable());
-    return QFontMetrics(font).horizontalAdvance(text) + (edit ? 1 : 0) <= textRoom(w).width();
-}
-
-// The font a caption or a box's text is shown in: the design font where the
-// text fits it; else, a half point at a time down to three quarters of the
-// design size, the face and then its narrow cut at each size, the first that
-// fits (the tallest letters that fit read best); else the smallest of them.
-QFont fittedFont(const QFont& design, const std::function<bool(const QFont&)>& fits)
-{
-    if (fits(design)) return design;
+    std::vector<QFont> fonts{design};
     const double points = design.pointSizeF() > 0 ? design.pointSizeF() : 8.0;
-    QFont smallest = design;
     for (double size = points; size >= points * 0.75 - 1e-9; size -= 0.5) {
         QFont face = design;
         face.setPointSizeF(size);
@@ -283,11 +273,66 @@ QFont fittedFont(const QFont& design, const std::function<bool(const QFont&)>& f
         QStringList families = narrow.families();
         families.prepend(QStringLiteral("Liberation Sans Narrow"));
         narrow.setFamilies(families);
-        if (size < points && fits(face)) return face;
-        if (fits(narrow)) return narrow;
-        smallest = narrow;
+        if (size < points) fonts.push_back(face);
+        fonts.push_back(narrow);
     }
-    return smallest;
+    return fonts;
+}
+
+// The first of the candidates the text fits; else the narrowest.
+QFont fittedFont(const QFont& design, const std::function<bool(const QFont&)>& fits)
+{
+    if (fits(design)) return design;  // most do: no other font is made
+    const std::vector<QFont> fonts = fitCandidates(design);
+    for (size_t i = 1; i < fonts.size(); ++i)
+        if (fits(fonts[i])) return fonts[i];
+    return fonts.back();
+}
+
+// A long text (a binary line of a data file) is measured a piece from its
+// start at a time, four times longer each time, instead of shaped whole: a
+// piece wider than the room by more than a letter (what kerning or a
+// ligature across the cut can take back) already rules the whole text out.
+// The length of the first piece wider than room + slack; the text's own
+// length when none is.
+qsizetype pieceWiderThan(const QFontMetrics& fm, const QString& text, int room, int slack)
+{
+    for (qsizetype n = std::max<qsizetype>(64, room); n < text.size(); n *= 4) {
+        if (text[n - 1].isHighSurrogate()) ++n;  // not between the halves of a letter
+        if (fm.horizontalAdvance(text.left(n)) > room + slack) return n;
+    }
+    return text.size();
+}
+
+// The width a one-line box gives its text: an edit line leaves a pixel for
+// its cursor after the text.
+int textWidthRoom(const QWidget* w)
+{
+    auto* combo = qobject_cast<const QComboBox*>(w);
+    const bool edit = qobject_cast<const QLineEdit*>(w) || (combo && combo->isEditable());
+    return textRoom(w).width() - (edit ? 1 : 0);
+}
+
+bool textFits(const QWidget* w, const QFont& font, const QString& text)
+{
+    if (text.isEmpty()) return true;
+    const int room = textWidthRoom(w);
+    const QFontMetrics fm(font);
+    return pieceWiderThan(fm, text, room, fm.maxWidth() + 1) == text.size() && fm.horizontalAdvance(text) <= room;
+}
+
+// The font a box shows a text in. A text too wide for the narrowest
+// candidate by more than the design font's widest letter fits none of the
+// others, whose letters are no narrower: it takes the narrowest at once.
+QFont fittedTextFont(const QWidget* w, const QFont& design, const QString& text)
+{
+    const int room = textWidthRoom(w);
+    if (text.size() > std::max<qsizetype>(64, room)) {
+        const QFont narrowest = fitCandidates(design).back();
+        const int slack = QFontMetrics(design).maxWidth() + 1;
+        if (pieceWiderThan(QFontMetrics(narrowest), text, room, slack) < text.size()) return narrowest;
+    }
+    return fittedFont(design, [&](const QFont& f) { return textFits(w, f, text); });
 }
 
 }  // namespace
@@ -422,6 +467,7 @@ QWidget* FormView::build(const Control& c, QWidget* container)
             w = e;
         } else {
             auto* e = new QLineEdit(container);
+            e->installEventFilter(this);  // the whole of a long text as the user reaches it
             connect(e, &QLineEdit::textEdited, this, [this, name](const QString& t) { userText(name, t); });
             w = e;
         }
@@ -619,7 +665,7 @@ void FormView::fitText(const Control& c, QWidget* w, const QString& shown)
     fittedText_[c.name()] = shown;
     // A number the program writes shows whole, as a caption does; where even
     // the smallest font cannot hold it, it shows from its start.
-    const QFont chosen = fittedFont(design->second, [&](const QFont& f) { return textFits(w, f, shown); });
+    const QFont chosen = fittedTextFont(w, design->second, shown);
     if (w->font() == chosen) return;
     // A combo's list keeps the design font: only its shown entry is fitted.
     if (auto* b = qobject_cast<QComboBox*>(w); b && b->view()->font() != design->second)
@@ -652,9 +698,23 @@ void FormView::sync(const Control& c)
         break;
     case Kind::TextBox:
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (e->text() != text) {
-                e->setText(text);
-                fitText(c, e, text);
+            const auto part = partOf_.find(c.name());
+            if (part != partOf_.end() ? part->second != text : e->text() != text) {
+                fitText(c, e, text);  // the font first, so a long text is laid out once
+                // A line edit lays out and keeps every letter it holds (some
+                // fifty bytes each), so a box without the focus holds of a
+                // text far wider than itself only what it shows; the whole
+                // text goes in before the user can reach it.
+                QString held = text;
+                if (!e->hasFocus()) {
+                    const QFontMetrics fm(e->font());
+                    held.truncate(pieceWiderThan(fm, text, textWidthRoom(e), fm.maxWidth() + 1));
+                }
+                if (held.size() < text.size())
+                    partOf_[c.name()] = text;
+                else if (part != partOf_.end())
+                    partOf_.erase(part);
+                e->setText(held);
                 if (!e->hasFocus()) e->setCursorPosition(0);  // a text set by the program shows from its start
             }
             e->setReadOnly(c.locked);
@@ -692,6 +752,10 @@ void FormView::sync(const Control& c)
                 b->clear();
                 b->addItems(items);
             }
+            // An edit text is fitted before it is set, so a long one is laid
+            // out once; the shown entry of a list is fitted below.
+            const bool fit = typing_ != c.name();
+            if (fit && b->isEditable()) fitText(c, b, text);
             int index = c.listIndex;
             if (index < 0 || index >= b->count() || b->itemText(index) != text) {
                 index = b->isEditable() ? -1 : static_cast<int>(b->findText(text, Qt::MatchExactly));
@@ -707,7 +771,7 @@ void FormView::sync(const Control& c)
             }
             // The shown entry fits the box, but for a text the user is typing,
             // which scrolls; a text set by the program shows from its start.
-            if (typing_ != c.name()) fitText(c, b, b->currentText());
+            if (fit) fitText(c, b, b->currentText());
             if (moved && b->lineEdit() && !b->lineEdit()->hasFocus()) b->lineEdit()->setCursorPosition(0);
             setRole(b, QPalette::Base, c.back);
             setRole(b, QPalette::Text, c.fore);
@@ -752,11 +816,25 @@ void FormView::sync(const Control& c)
 
 bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* e = qobject_cast<QLineEdit*>(watched);
     // Enter in an editable combo would choose the entry matching the text
     // and fire its Click; only a choice from the list does that.
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && e && qobject_cast<QComboBox*>(e->parentWidget())) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) return true;
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    // A box holding part of a long text takes the whole of it as the user
+    // reaches it (by the focus, or by dropping text on it), before the box
+    // itself handles the event; it still shows from its start.
+    if (e && (event->type() == QEvent::FocusIn || event->type() == QEvent::DragEnter)) {
+        const auto part = partOf_.find(controlOf(e));
+        if (part != partOf_.end()) {
+            const QString whole = part->second;
+            partOf_.erase(part);
+            const QSignalBlocker block(e);
+            e->setText(whole);
+            e->setCursorPosition(0);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

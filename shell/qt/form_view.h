@@ -78,6 +78,9 @@ private:
     // Labels of one list (one column of one container, one font) share one
     // fitted font: the members of each label's list.
     std::map<std::string, std::vector<std::string>, std::less<>> listOf_;
+    // One-line boxes holding only the start of a text far wider than
+    // themselves, while they have no focus: the whole text.
+    std::map<std::string, QString, std::less<>> partOf_;
     std::string typing_;  // the box whose text the user is typing now
     QSize designSize_;
 };

@@ -40,9 +40,17 @@ std::string pathOf(int fd)
 }
 
 // Reads of this file fail with EIO once this many bytes of it were given.
-std::string failingFile;
+// Plain data: read() may be called before any constructor has run.
+char failingFile[4096];
 size_t failAfter = 0;
 size_t given = 0;
+
+void failReadsOf(const fs::path& path, size_t after)
+{
+    std::snprintf(failingFile, sizeof failingFile, "%s", path.c_str());
+    failAfter = after;
+    given = 0;
+}
 
 // Every fsync: the file synced and how its descriptor was opened; the hook,
 // when set, answers in place of the kernel (its result is fsync's).
@@ -58,7 +66,7 @@ std::function<int(const Sync&)> onSync;
 
 extern "C" ssize_t read(int fd, void* buf, size_t count)
 {
-    if (!failingFile.empty() && pathOf(fd) == failingFile) {
+    if (failingFile[0] != '\0' && pathOf(fd) == failingFile) {
         if (given >= failAfter) {
             errno = EIO;
             return -1;
@@ -111,7 +119,7 @@ struct Faults : ::testing::Test {
     }
     void TearDown() override
     {
-        failingFile.clear();
+        failingFile[0] = '\0';
         syncs.clear();
         onSync = nullptr;
         std::error_code ec;
@@ -140,9 +148,7 @@ TEST_F(Faults, AReadThatFailsPartWayKeepsTheForm)
     put(path, "12.5\r\n7\r\n");
     for (size_t after : {size_t{0}, size_t{3}, size_t{6}, size_t{8}}) {
         SCOPED_TRACE("fails after " + std::to_string(after) + " bytes");
-        failingFile = path.string();
-        failAfter = after;
-        given = 0;
+        failReadsOf(path, after);
         form().setText("a", "5");
         form().setText("b", "typed");
         ui.messages.clear();
@@ -153,7 +159,7 @@ TEST_F(Faults, AReadThatFailsPartWayKeepsTheForm)
         EXPECT_EQ(ui.messages[0], "The file " + path.string() + " could not be opened.");
     }
     // Read whole, the same file opens.
-    failingFile.clear();
+    failingFile[0] = '\0';
     ui.messages.clear();
     open(path);
     EXPECT_EQ(form().text("a"), "12.5");

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -170,6 +171,90 @@ TEST(View, TextTheUserTypesKeepsTheFontAndScrolls)
     QTest::keyClicks(e, "123456789012345678901234567890");
     EXPECT_EQ(e->font(), before);
     EXPECT_EQ(r.program->form("Form1").text("heatvalue"), "123456789012345678901234567890");
+}
+
+// A line of a binary data file is a text far wider than any box.
+std::string longDigits(size_t length, char first = '0')
+{
+    std::string s(length, '0');
+    for (size_t i = 0; i < length; ++i) s[i] = static_cast<char>('0' + (first - '0' + i) % 10);
+    return s;
+}
+
+TEST(View, ALongTextShowsItsStartAndIsWholeWhereTheUserReachesIt)
+{
+    Running r("Calbrek");
+    shell::Form& f = r.open("Form1");
+    auto* e = qobject_cast<QLineEdit*>(r.ui.widget("Form1", "heatvalue"));
+    auto* other = r.ui.widget("Form1", "heatrelease");
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(other, nullptr);
+    other->setFocus(Qt::OtherFocusReason);
+
+    // The font of a text that fits no size, measured whole.
+    f.setText("heatvalue", longDigits(40));
+    const QFont smallest = e->font();
+    const std::string text = longDigits(65536);
+    f.setText("heatvalue", text);
+    EXPECT_EQ(e->font(), smallest);
+    EXPECT_EQ(e->cursorPosition(), 0);
+    EXPECT_EQ(f.text("heatvalue"), text);
+    // Without the focus it holds only what it shows: a line edit keeps some
+    // fifty bytes a letter.
+    EXPECT_LT(e->text().size(), 1000);
+    EXPECT_TRUE(text.starts_with(e->text().toStdString()));
+    const QImage part = e->grab().toImage();
+
+    // Reached by the focus, the box holds as much of the text as a line edit
+    // takes, still from its start, and looks as it did.
+    const std::string whole = text.substr(0, static_cast<size_t>(e->maxLength()));
+    e->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(e->text().toStdString(), whole);
+    EXPECT_EQ(e->cursorPosition(), 0);
+    other->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(e->grab().toImage(), part);
+
+    // What the user then types edits the whole text.
+    e->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(e, Qt::Key_End);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    EXPECT_EQ(f.text("heatvalue"), whole.substr(0, whole.size() - 1));
+
+    // Tab selects all of it, as in any box: typing replaces the whole.
+    f.setText("heatvalue", longDigits(65536, '3'));
+    other->setFocus(Qt::OtherFocusReason);
+    f.setText("heatvalue", longDigits(65536, '5'));
+    e->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(e, "12");
+    EXPECT_EQ(f.text("heatvalue"), "12");
+
+    // Text dropped on it lands in the whole text too.
+    other->setFocus(Qt::OtherFocusReason);
+    f.setText("heatvalue", text);
+    QMimeData dropped;
+    dropped.setText("9");
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e, &enter);
+    EXPECT_EQ(e->text().toStdString(), whole);
+}
+
+TEST(View, LettersOfNoWidthDoNotMakeATextLong)
+{
+    // Soft hyphens (a Latin-1 byte of a data file) take no room on one line:
+    // the text fits as "12" does, however many there are.
+    Running r("Calbrek");
+    shell::Form& f = r.open("Form1");
+    auto* e = qobject_cast<QLineEdit*>(r.ui.widget("Form1", "heatvalue"));
+    ASSERT_NE(e, nullptr);
+    f.setText("heatvalue", "12");
+    const QFont design = e->font();
+    std::string text = "1";
+    for (int i = 0; i < 2000; ++i) text += "\xC2\xAD";
+    text += "2";
+    f.setText("heatvalue", text);
+    EXPECT_EQ(QFontMetrics(design).horizontalAdvance(e->text()), QFontMetrics(design).horizontalAdvance("12"));
+    EXPECT_EQ(e->font(), design);
+    EXPECT_EQ(e->text().toStdString(), text);
 }
 
 TEST(View, FrameLinesClearTheControlsInThem)
