@@ -279,11 +279,13 @@ std::vector<QFont> fitCandidates(const QFont& design)
     return fonts;
 }
 
-// The first of the candidates the text fits; else the narrowest.
-QFont fittedFont(const QFont& design, const std::function<bool(const QFont&)>& fits)
+// The first of the candidates the text fits; else the narrowest. Most
+// texts fit the design font, and the others are then not asked for.
+QFont fittedFont(const QFont& design, const std::function<const std::vector<QFont>&()>& candidates,
+                 const std::function<bool(const QFont&)>& fits)
 {
-    if (fits(design)) return design;  // most do: no other font is made
-    const std::vector<QFont> fonts = fitCandidates(design);
+    if (fits(design)) return design;
+    const std::vector<QFont>& fonts = candidates();
     for (size_t i = 1; i < fonts.size(); ++i)
         if (fits(fonts[i])) return fonts[i];
     return fonts.back();
@@ -291,15 +293,16 @@ QFont fittedFont(const QFont& design, const std::function<bool(const QFont&)>& f
 
 // A long text (a binary line of a data file) is measured a piece from its
 // start at a time, four times longer each time, instead of shaped whole: a
-// piece wider than the room by more than a letter (what kerning or a
-// ligature across the cut can take back) already rules the whole text out.
-// The length of the first piece wider than room + slack; the text's own
-// length when none is.
-qsizetype pieceWiderThan(const QFontMetrics& fm, const QString& text, int room, int slack)
+// piece wider than the room by more than what the cut can change (kerning
+// or a ligature across it; two of the widest letters) already rules the
+// whole text out. The length of the first such piece; the text's own length
+// when none is.
+qsizetype pieceWiderThan(const QString& text, const QFontMetrics& fm, int room, int widest)
 {
+    const int width = room + 2 * widest + 1;
     for (qsizetype n = std::max<qsizetype>(64, room); n < text.size(); n *= 4) {
         if (text[n - 1].isHighSurrogate()) ++n;  // not between the halves of a letter
-        if (fm.horizontalAdvance(text.left(n)) > room + slack) return n;
+        if (fm.horizontalAdvance(text.left(n)) > width) return n;
     }
     return text.size();
 }
@@ -318,21 +321,31 @@ bool textFits(const QWidget* w, const QFont& font, const QString& text)
     if (text.isEmpty()) return true;
     const int room = textWidthRoom(w);
     const QFontMetrics fm(font);
-    return pieceWiderThan(fm, text, room, fm.maxWidth() + 1) == text.size() && fm.horizontalAdvance(text) <= room;
+    return pieceWiderThan(text, fm, room, fm.maxWidth()) == text.size() && fm.horizontalAdvance(text) <= room;
 }
 
-// The font a box shows a text in. A text too wide for the narrowest
-// candidate by more than the design font's widest letter fits none of the
-// others, whose letters are no narrower: it takes the narrowest at once.
-QFont fittedTextFont(const QWidget* w, const QFont& design, const QString& text)
+// The font a box shows a text in. A text shrinks with the size of its face,
+// so the narrowest candidates are the face and its narrow cut at the
+// smallest size: a long text too wide for both fits none of the others, and
+// takes the last candidate at once. `part` is then set to the length of a
+// start of the text wider than the box shows of it in that font.
+QFont fittedTextFont(const QWidget* w, const QFont& design,
+                     const std::function<const std::vector<QFont>&()>& candidates, const QString& text,
+                     qsizetype& part)
 {
     const int room = textWidthRoom(w);
     if (text.size() > std::max<qsizetype>(64, room)) {
-        const QFont narrowest = fitCandidates(design).back();
-        const int slack = QFontMetrics(design).maxWidth() + 1;
-        if (pieceWiderThan(QFontMetrics(narrowest), text, room, slack) < text.size()) return narrowest;
+        const std::vector<QFont>& fonts = candidates();
+        const QFont& narrow = fonts.back();
+        const QFont& face = fonts[fonts.size() - 2];  // the design itself when there is one size
+        const int widest = std::max(QFontMetrics(fonts[0]).maxWidth(), QFontMetrics(fonts[1]).maxWidth());
+        const qsizetype piece = pieceWiderThan(text, QFontMetrics(narrow), room, widest);
+        if (piece < text.size() && pieceWiderThan(text, QFontMetrics(face), room, widest) < text.size()) {
+            part = piece;
+            return narrow;
+        }
     }
-    return fittedFont(design, [&](const QFont& f) { return textFits(w, f, text); });
+    return fittedFont(design, candidates, [&](const QFont& f) { return textFits(w, f, text); });
 }
 
 }  // namespace
@@ -646,7 +659,8 @@ void FormView::fitCaption(const Control& c, QWidget* w)
             if (QWidget* m = widget(n); m && form_ && form_->has(n))
                 members.push_back({n, m, qs(form_->control(n).text)});
     }
-    const QFont chosen = fittedFont(design->second, [&](const QFont& f) {
+    const auto candidates = [&]() -> const std::vector<QFont>& { return fitFonts(design->second); };
+    const QFont chosen = fittedFont(design->second, candidates, [&](const QFont& f) {
         return std::all_of(members.begin(), members.end(),
                            [&](const Member& m) { return captionFits(m.widget, f, m.text); });
     });
@@ -656,21 +670,31 @@ void FormView::fitCaption(const Control& c, QWidget* w)
     }
 }
 
-void FormView::fitText(const Control& c, QWidget* w, const QString& shown)
+const std::vector<QFont>& FormView::fitFonts(const QFont& design)
+{
+    std::vector<QFont>& fonts = fitFonts_[design.key()];
+    if (fonts.empty()) fonts = fitCandidates(design);
+    return fonts;
+}
+
+qsizetype FormView::fitText(const Control& c, QWidget* w, const QString& shown)
 {
     const auto design = designFonts_.find(c.name());
-    if (design == designFonts_.end()) return;
+    if (design == designFonts_.end()) return -1;
     const auto done = fittedText_.find(c.name());
-    if (done != fittedText_.end() && done->second == shown) return;
+    if (done != fittedText_.end() && done->second == shown) return -1;
     fittedText_[c.name()] = shown;
     // A number the program writes shows whole, as a caption does; where even
     // the smallest font cannot hold it, it shows from its start.
-    const QFont chosen = fittedTextFont(w, design->second, shown);
-    if (w->font() == chosen) return;
+    qsizetype part = -1;
+    const auto candidates = [&]() -> const std::vector<QFont>& { return fitFonts(design->second); };
+    const QFont chosen = fittedTextFont(w, design->second, candidates, shown, part);
+    if (w->font() == chosen) return part;
     // A combo's list keeps the design font: only its shown entry is fitted.
     if (auto* b = qobject_cast<QComboBox*>(w); b && b->view()->font() != design->second)
         b->view()->setFont(design->second);
     w->setFont(chosen);
+    return part;
 }
 
 void FormView::syncAll()
@@ -698,9 +722,9 @@ void FormView::sync(const Control& c)
         break;
     case Kind::TextBox:
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            const auto part = partOf_.find(c.name());
-            if (part != partOf_.end() ? part->second != text : e->text() != text) {
-                fitText(c, e, text);  // the font first, so a long text is laid out once
+            const auto whole = partOf_.find(c.name());
+            if (whole != partOf_.end() ? whole->second != text : e->text() != text) {
+                const qsizetype part = fitText(c, e, text);  // the font first: a long text is laid out once
                 // A line edit lays out and keeps every letter it holds (some
                 // fifty bytes each), so a box without the focus holds of a
                 // text far wider than itself only what it shows; the whole
@@ -708,12 +732,12 @@ void FormView::sync(const Control& c)
                 QString held = text;
                 if (!e->hasFocus()) {
                     const QFontMetrics fm(e->font());
-                    held.truncate(pieceWiderThan(fm, text, textWidthRoom(e), fm.maxWidth() + 1));
+                    held.truncate(part >= 0 ? part : pieceWiderThan(text, fm, textWidthRoom(e), fm.maxWidth()));
                 }
                 if (held.size() < text.size())
                     partOf_[c.name()] = text;
-                else if (part != partOf_.end())
-                    partOf_.erase(part);
+                else if (whole != partOf_.end())
+                    partOf_.erase(whole);
                 e->setText(held);
                 if (!e->hasFocus()) e->setCursorPosition(0);  // a text set by the program shows from its start
             }

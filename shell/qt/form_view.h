@@ -65,8 +65,13 @@ private:
     void userPick(const std::string& name, int index);
     void refresh(const std::string& name);
     void applyTabOrder();
+    // The fonts a text of that design font may be fitted to, made once: a
+    // font keeps its engine, so measuring in it again is quick.
+    const std::vector<QFont>& fitFonts(const QFont& design);
     void fitCaption(const Control& c, QWidget* w);
-    void fitText(const Control& c, QWidget* w, const QString& shown);
+    // Fits the font to a text; -1, or the length of a start of the text
+    // that holds all the box shows of it.
+    qsizetype fitText(const Control& c, QWidget* w, const QString& shown);
     void markKeyboardFocus(QWidget* w);
     void groupLists();
 
@@ -75,6 +80,7 @@ private:
     std::map<const QWidget*, std::string> names_;
     std::map<std::string, QFont, std::less<>> designFonts_;  // captioned controls and one-line boxes: the design font
     std::map<std::string, QString, std::less<>> fittedText_;   // the caption or text each was fitted to
+    std::map<QString, std::vector<QFont>> fitFonts_;            // by design font key
     // Labels of one list (one column of one container, one font) share one
     // fitted font: the members of each label's list.
     std::map<std::string, std::vector<std::string>, std::less<>> listOf_;
