@@ -20,6 +20,7 @@
 #include "shell/core/datafile.h"
 #include "shell/core/program.h"
 #include "shell/core/ui.h"
+#include "tests/support/data_file_form.h"
 #include "tests/support/files.h"
 
 using namespace shell;
@@ -28,12 +29,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using testsupport::slurp;
-
-void put(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using testsupport::put;
 
 mode_t modeOf(const fs::path& path)
 {
@@ -54,42 +50,8 @@ size_t entries(const fs::path& folder)
 // Exit status of a save run in a child process.
 enum SaveInChild { kSaved = 0, kRefused = 1, kNotSetUp = 2, kUnreachable = 3 };
 
-// A form of two boxes with a data file (no project lines), in a folder of
-// its own that the test removes again.
-struct DataFiles : ::testing::Test {
-    ScriptUi ui;
-    std::unique_ptr<Program> program = std::make_unique<Program>("Files", ui);
-    fs::path dir;
-    const DataFileLayout layout{"smp", {"a", "b"}, false, {}};
-
-    void SetUp() override
-    {
-        program->define("F", [](Program& p) {
-            FormSpec s{"F", "Files"};
-            s.controls = {textBox("a", "", 100, 100, 1000, 285), textBox("b", "", 100, 500, 1000, 285)};
-            return std::make_unique<Form>(p, std::move(s));
-        });
-        std::string tmpl = (fs::temp_directory_path() / "datafile_test_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-    Form& form() { return program->form("F"); }
-    void open(const fs::path& path)
-    {
-        ui.answers.push_back(path.string());
-        openDataFile(form(), layout);
-    }
-    void save(const fs::path& path)
-    {
-        ui.answers.push_back(path.string());
-        saveDataFile(form(), layout);
-    }
+// The two-box form, and saves in a child process.
+struct DataFiles : testsupport::DataFileForm {
     // Saves in a forked child, as the user nobody when the test runs as root,
     // under a limit on the size of a file when one is given (writes past it
     // fail with EFBIG, as on a full disk). Returns a SaveInChild, or -1 when

@@ -14,15 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "shell/core/common.h"
 #include "shell/core/datafile.h"
-#include "shell/core/program.h"
-#include "shell/core/ui.h"
+#include "tests/support/data_file_form.h"
 #include "tests/support/files.h"
 
 namespace fs = std::filesystem;
@@ -92,49 +89,16 @@ extern "C" int fsync(int fd)
 namespace {
 
 using namespace shell;
+using testsupport::put;
 
-void put(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-// A form of two boxes with a data file, in a folder of its own.
-struct Faults : ::testing::Test {
-    ScriptUi ui;
-    std::unique_ptr<Program> program = std::make_unique<Program>("Files", ui);
-    fs::path dir;
-    const DataFileLayout layout{"smp", {"a", "b"}, false, {}};
-
-    void SetUp() override
-    {
-        program->define("F", [](Program& p) {
-            FormSpec s{"F", "Files"};
-            s.controls = {textBox("a", "", 100, 100, 1000, 285), textBox("b", "", 100, 500, 1000, 285)};
-            return std::make_unique<Form>(p, std::move(s));
-        });
-        std::string tmpl = (fs::temp_directory_path() / "datafile_faults_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = fs::canonical(tmpl);
-    }
+// The two-box form; every fault disarmed after each test.
+struct Faults : testsupport::DataFileForm {
     void TearDown() override
     {
         failingFile[0] = '\0';
         syncs.clear();
         onSync = nullptr;
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    Form& form() { return program->form("F"); }
-    void open(const fs::path& path)
-    {
-        ui.answers.push_back(path.string());
-        openDataFile(form(), layout);
-    }
-    void save(const fs::path& path)
-    {
-        ui.answers.push_back(path.string());
-        saveDataFile(form(), layout);
+        DataFileForm::TearDown();
     }
 };
 
