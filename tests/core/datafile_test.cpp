@@ -187,8 +187,8 @@ TEST_F(DataFiles, SaveThroughALinkWritesTheFileItNames)
     EXPECT_EQ(fs::read_symlink(first), "../second.smp");
     EXPECT_EQ(slurp(real), "1\r\n2\r\n");
     // No temporary file is left in either folder.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "links"), fs::directory_iterator{}), 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 3);
+    EXPECT_EQ(entries(dir / "links"), 1u);
+    EXPECT_EQ(entries(dir), 3u);
 
     // A link to a file that does not exist yet creates that file.
     const fs::path dangling = dir / "dangling.smp";
@@ -241,7 +241,7 @@ TEST_F(DataFiles, SaveRefusesWhatItMustNotReplace)
     // A cancelled Save writes nothing.
     ui.answers.push_back(std::nullopt);
     saveDataFile(form(), layout);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 2);
+    EXPECT_EQ(entries(dir), 2u);
 }
 
 TEST_F(DataFiles, ReadOnlyFileIsLeftAsItWas)
@@ -259,7 +259,7 @@ TEST_F(DataFiles, ReadOnlyFileIsLeftAsItWas)
     EXPECT_EQ(saved, kRefused);
     EXPECT_EQ(slurp(path), "old\r\n");
     EXPECT_EQ(modeOf(path), 0444);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+    EXPECT_EQ(entries(dir), 1u);
     // The message names the file.
     if (!runningAsRoot()) {
         save(path);
@@ -297,7 +297,7 @@ TEST_F(DataFiles, WritableFileInAFolderThatIsNotIsWrittenInPlace)
     EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, written in place
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_mode & 07777, 0640u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+    EXPECT_EQ(entries(folder), 1u);
 
     // A new file cannot be made in that folder.
     EXPECT_EQ(saveInChild(folder / "new.smp"), kRefused);
